@@ -1,0 +1,12 @@
+add_library(peakhaven_warnings INTERFACE)
+target_compile_options(peakhaven_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+    -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough
+    -Wno-missing-field-initializers)  # designated initializers leave the rest at their defaults, on purpose
+if(PEAKHAVEN_WERROR)
+    target_compile_options(peakhaven_warnings INTERFACE -Werror)
+endif()
+if(PEAKHAVEN_SANITIZE)
+    target_compile_options(peakhaven_warnings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+        -fno-sanitize-recover=undefined)
+    target_link_options(peakhaven_warnings INTERFACE -fsanitize=address,undefined)
+endif()
