@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace peakhaven {
+
+// Hands addresses to the desktop: the mail composer, links and the store's pages. Addresses are opened by the
+// desktop's URL opener, started directly with the address as its one argument, never through a shell.
+class Links {
+public:
+    virtual ~Links() = default;
+    // False when it could not be handed over. An empty address opens nothing.
+    virtual bool open(std::string_view url) = 0;
+};
+
+class DesktopLinks final : public Links {
+public:
+    bool open(std::string_view url) override;
+};
+
+// Keeps what it was asked to open instead, for the runner and tests.
+class RecordedLinks final : public Links {
+public:
+    bool open(std::string_view url) override;
+    std::vector<std::string> opened;
+};
+
+// "mailto:" with the recipient, subject and body percent-encoded (RFC 6068); nothing when the recipient is empty.
+[[nodiscard]] std::string mailtoUrl(std::string_view to, std::string_view subject, std::string_view body);
+[[nodiscard]] std::string percentEncode(std::string_view text);
+
+}  // namespace peakhaven
