@@ -37,10 +37,11 @@ struct SavesError {
 };
 
 // The saved game: the key-value store and the backpack's and notepad's tables, all in one SQLite database
-// "data.db" (WAL) in the data folder. Everything is held in memory and read from there; changes wait in order
-// until `commit`, which writes all of them in one transaction or none. A failed commit (full or read-only
-// disk) keeps them waiting for the next one, reports the failure once, and reports again only after one
-// succeeded. Nothing changed: `commit` does nothing.
+// "data.db" (WAL) in the data folder. Everything is held in memory and read from there; what changed waits
+// until `commit`, which writes all of it in one transaction or none. A failed commit (full or read-only disk)
+// keeps it waiting for the next one, reports the failure once, and reports again only after one succeeded.
+// Nothing changed: `commit` does nothing. What is still waiting when the saves close is dropped, as an event
+// that never ran.
 class Saves {
 public:
     // Takes the lock of the folder (a second copy of the game on the same saves is refused), opens or creates
@@ -68,30 +69,37 @@ public:
 
     // Writes every waiting change in one transaction. False when it failed; `onFailure` heard of it.
     bool commit();
-    [[nodiscard]] bool waiting() const { return !pending_.empty(); }
+    [[nodiscard]] bool waiting() const;
     void onFailure(std::function<void(std::string_view message)> report) { onFailure_ = std::move(report); }
 
     // Small tables of the platform's own services, written with the same commit.
     void appendEvent(std::string_view id, std::optional<double> value, std::size_t keep);  // analytics archive
     [[nodiscard]] std::vector<std::pair<std::string, std::optional<double>>> events() const;
     void unlockAchievement(std::string_view id);
-    [[nodiscard]] std::vector<std::string> achievements() const;
+    [[nodiscard]] const std::vector<std::string>& achievements() const { return achievements_; }
 
     [[nodiscard]] const std::filesystem::path& file() const { return file_; }
 
 private:
-    Saves() = default;
     struct Impl;
-    struct Change;
+    struct Event {
+        std::int64_t number = 0;  // its row's id in the archive, counting on across launches
+        std::string id;
+        std::optional<double> value;
+    };
 
-    std::unique_ptr<Impl> impl_;
+    Saves();
+    void load();
+    void write();
+    std::vector<Row>& table(Table table);
+
+    std::unique_ptr<Impl> impl_;  // the connection, the lock, and what is still to be written
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> keys_;
     std::vector<Row> pockets_;
     std::vector<Row> clues_;
-    std::vector<std::pair<std::string, std::optional<double>>> events_;
+    std::vector<Event> events_;
     std::vector<std::string> achievements_;
-    std::vector<std::unique_ptr<Change>> pending_;
     std::function<void(std::string_view)> onFailure_;
     bool failing_ = false;
 };
