@@ -15,12 +15,23 @@ public:
     virtual bool open(std::string_view url) = 0;
 };
 
+// Only mailto:, https: and http: addresses are handed over; the opener runs on its own, and is reaped later.
 class DesktopLinks final : public Links {
 public:
+    DesktopLinks() = default;
+    ~DesktopLinks() override;
+    DesktopLinks(const DesktopLinks&) = delete;
+    DesktopLinks& operator=(const DesktopLinks&) = delete;
+
     bool open(std::string_view url) override;
+
+private:
+    void reapFinished();
+
+    std::vector<int> running_;  // the openers started and not yet reaped, by process id
 };
 
-// Keeps what it was asked to open instead, for the runner and tests.
+// Keeps every address it was asked to open instead, for the runner and tests, and answers as the desktop would.
 class RecordedLinks final : public Links {
 public:
     bool open(std::string_view url) override;
@@ -29,6 +40,8 @@ public:
 
 // "mailto:" with the recipient, subject and body percent-encoded (RFC 6068); nothing when the recipient is empty.
 [[nodiscard]] std::string mailtoUrl(std::string_view to, std::string_view subject, std::string_view body);
-[[nodiscard]] std::string percentEncode(std::string_view text);
+[[nodiscard]] std::string percentEncode(std::string_view text);  // every byte but A-Z a-z 0-9 - . _ ~
+// Whether an address is one that links may open: mailto:, https: or http:, in any case.
+[[nodiscard]] bool openableUrl(std::string_view url);
 
 }  // namespace peakhaven
