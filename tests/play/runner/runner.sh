@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The runner's own promises: the status and the last line it owes its player when a line fails, the status of
+# what cannot be read, and what it shows of the game.
+# Usage: runner.sh PEAKHAVEN-PLAY ASSETS
+set -u
+play=$(realpath "$1")
+assets=$(realpath "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+
+mkdir parts
+printf 'set a 1\nexpect key a 2\n' >parts/wrong.inc
+printf 'include wrong.inc\n' >parts/nested.inc
+printf 'include loop.inc\n' >parts/loop.inc
+
+failed=0
+fail() {
+    printf '%s\n' "$@"
+    failed=1
+}
+
+# Saves that cannot be read: the game opens with an alert, the one thing on screen before there are scenes.
+damaged() {
+    local folder
+    folder=$(mktemp -d "$work/damaged.XXXXXX")
+    printf 'not a database %.0s' {1..300} >"$folder/data.db"
+    printf '%s' "$folder"
+}
+
+# check SCRIPT STATUS LAST [ARGUMENT...]: the script (as printf reads it) from standard input, named "-", ends with
+# that status and that last line.
+check() {
+    local script=$1 status=$2 last=$3 output got
+    shift 3
+    output=$(printf "$script\n" | "$play" --assets "$assets" "$@" - 2>&1)
+    got=$?
+    if [[ $got != "$status" || $(tail -n 1 <<<"$output") != "$last" ]]; then
+        fail "script: $script" "  wanted status $status and last line: $last" \
+            "  found  status $got and last line: $(tail -n 1 <<<"$output")"
+    fi
+}
+
+check 'set a "1"\nexpect key a 1'                 1 '-:2: key a 1, found "1"'
+check 'set a 1\nexpect key a "1"'                 1 '-:2: key a "1", found 1'
+check 'set a 1\nexpect key a absent'              1 '-:2: key a absent, found 1'
+check 'expect key never 0'                        1 '-:1: key never 0, found absent'
+check 'give "hammer"\nexpect lacks "hammer"'      1 '-:2: no "hammer" in the backpack, found it'
+check 'expect has "hammer"'                       1 '-:1: "hammer" in the backpack, found "notes", "map"'
+check 'expect clue "the code"'                    1 '-:1: "the code" in the notepad, found "clue blank"'
+check 'expect scene 1.1-31'                       1 '-:1: scene 1.1-31, found none'
+check 'expect shown "images/x.jpg"'               1 '-:1: "images/x.jpg" shown, found no such picture'
+check 'expect text "Hello"'                       1 '-:1: text "Hello" on screen, found no text'
+check 'expect music "music/menu.ogg"'             1 '-:1: music "music/menu.ogg", found none'
+check 'tap 1 1\nexpect sound "sounds/click.wav"'  1 '-:2: sound "sounds/click.wav" since the last touch began at 0 ms, found it not played'
+check 'expect event "levelUp"'                    1 '-:1: event "levelUp" since launch, found none'
+check 'expect achievement "firstStep"'            1 '-:1: achievement "firstStep" unlocked since launch, found it not unlocked, nobody signed in'
+check 'answer "OK"'                               1 '-:1: an alert with the button "OK", found no alert'
+check 'type "abc"'                                1 '-:1: a text field with the keyboard for "abc", found none'
+check 'hold "hammer"'                             1 '-:1: hold needs the backpack, which this build lacks'
+check 'expect info "The door is locked."'         1 '-:1: expect info needs the info line, which this build lacks'
+check 'expect hint 10 20'                         1 '-:1: expect hint needs the hint circle, which this build lacks'
+check 'expect owl path'                           1 '-:1: expect owl needs the owl, which this build lacks'
+check '\n# nothing\nfly 1 2'                      1 '-:3: a command, found fly 1 2'
+check 'tap 1'                                     1 '-:1: tap X Y, found tap 1'
+check 'tap 1 two'                                 1 '-:1: a number for Y, found two'
+check 'down 1 2 0'                                1 '-:1: a whole number of at least 1 for the finger, found 0'
+check 'wait -5'                                   1 '-:1: a time of 0 ms or more, found -5'
+check 'shot a.png all'                            1 '-:1: areas or nothing after the file, found all'
+check 'set a "open'                               1 '-:1: a closing quote for the one at column 7'
+check 'set a "x"y'                                1 '-:1: a blank after the closing quote at column 9'
+check 'set a "\\t"'                               1 '-:1: \", \\ or \n, found \t at column 8'
+check 'include parts/nested.inc'                  1 'parts/wrong.inc:2: key a 2, found 1'
+check 'include parts/absent.inc'                  2 '-:1: a script to include, found no readable file parts/absent.inc'
+check 'include parts/loop.inc'                    1 'parts/loop.inc:1: includes at most 32 deep, found parts/loop.inc one deeper'
+
+# The alert of damaged saves: its texts are on screen, its button is chosen by name or by a tap on it, and the
+# monkey finds it.
+check 'expect text "Saved game damaged"\nanswer "Later"' 1 \
+    '-:2: an alert with the button "Later", found "Saved game damaged" with "OK"' --data "$(damaged)"
+check 'answer "OK"\nexpect text "Saved game damaged"' 1 '-:2: text "Saved game damaged" on screen, found no text' \
+    --data "$(damaged)"
+check 'drag 240 215 240 100\nexpect text "OK"\ntap 240 215\nexpect text "OK"' 1 \
+    '-:4: text "OK" on screen, found no text' --data "$(damaged)"
+check 'monkey 7 100\nexpect text "OK"' 1 '-:2: text "OK" on screen, found no text' --data "$(damaged)"
+
+# What cannot be read, or is asked for wrongly, ends with status 2 before any line.
+for args in "missing.play" "--size 960 -" "--size 0x640 -" "--seed x -"; do
+    # shellcheck disable=SC2086
+    echo "" | "$play" --assets "$assets" $args >/dev/null 2>&1
+    got=$?
+    [[ $got == 2 ]] || fail "peakhaven-play $args: wanted status 2, found $got"
+done
+
+# A dump, read from standard input as it comes: rows, then the display from bottom to top.
+quiet() { grep -v -e '^no scene ' -e '^missing: '; }
+wanted=$'scene -\nitem notes\nitem map\nitem a "b"\nend'
+found=$(printf 'give "a \\"b\\""\ndump\n' | "$play" --assets "$assets" - 2>&1 | quiet)
+[[ $found == "$wanted" ]] || fail "dump: wanted" "$wanted" "found" "$found"
+found=$(printf 'dump\n' | "$play" --assets "$assets" --data "$(damaged)" - 2>&1 | quiet)
+for line in '^area 240 160 480 320 0.45 shown touch$' '^text 240 [0-9.]+ [0-9.]+ [0-9.]+ 1 shown - Saved game damaged$' \
+    '^text .* shown - OK$' '^end$'; do
+    grep -Eq "$line" <<<"$found" || fail "dump: wanted a line $line, found" "$found"
+done
+
+# Shots: PNG files of the asked size.
+printf 'shot plain.png\nshot areas.png areas\n' | "$play" --assets "$assets" --size 600x400 --data "$(damaged)" - >/dev/null 2>&1
+for shot in plain.png areas.png; do
+    size=$(od -An -tx1 -j16 -N8 "$shot" 2>/dev/null | tr -d ' \n')
+    [[ $size == 0000025800000190 ]] || fail "$shot: wanted a PNG of 600x400, found header $size"
+done
+cmp -s plain.png areas.png && fail "shot areas: wanted outlines, found the plain shot"
+
+exit $failed

@@ -1,0 +1,429 @@
+#include "play/commands.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <ostream>
+
+#include "play/drawing.h"
+#include "play/look.h"
+#include "play/monkey.h"
+#include "shell/registry.h"
+
+namespace peakhaven::play {
+
+namespace {
+
+constexpr int deepestInclude = 32;
+
+// A number where the word is one and stands without quotes.
+std::optional<double> numberOf(const Word& word) {
+    if (word.quoted || word.text.empty()) return std::nullopt;
+    double value = 0;
+    const char* end = word.text.data() + word.text.size();
+    const auto [stop, error] = std::from_chars(word.text.data(), end, value);
+    if (error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+struct Number {
+    double value = 0;
+    Outcome failed;
+};
+
+Number readNumber(const Word& word, std::string_view what) {
+    if (auto value = numberOf(word)) return {*value, std::nullopt};
+    return {0, Failure{fmt::format("a number for {}, found {}", what, word.quoted ? quote(word.text) : word.text)}};
+}
+
+Number readWhole(const Word& word, std::string_view what, double least) {
+    Number number = readNumber(word, what);
+    if (!number.failed && (number.value != std::floor(number.value) || number.value < least)) {
+        number.failed = Failure{fmt::format("a whole number of at least {} for {}, found {}", least, what, word.text)};
+    }
+    return number;
+}
+
+struct Position {
+    Point point;
+    Outcome failed;
+};
+
+Position readPoint(const std::vector<Word>& args, std::size_t first) {
+    const Number x = readNumber(args[first], "X");
+    if (x.failed) return {{}, x.failed};
+    const Number y = readNumber(args[first + 1], "Y");
+    if (y.failed) return {{}, y.failed};
+    return {{x.value, y.value}, std::nullopt};
+}
+
+std::string listed(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& name : names) {
+        if (!out.empty()) out += ", ";
+        out += quote(name);
+    }
+    return out;
+}
+
+std::vector<std::string> rowNames(Game& game, Table table) {
+    std::vector<std::string> names;
+    for (const Row& row : game.saves().rows(table)) names.push_back(row.name);
+    return names;
+}
+
+std::string describe(const std::optional<Value>& value) {
+    if (!value) return "absent";
+    if (const auto* text = std::get_if<std::string>(&*value)) return quote(*text);
+    return formatValue(*value);
+}
+
+bool sameValue(const Value& a, const Value& b) {
+    if (a.index() != b.index()) return false;
+    if (const auto* x = std::get_if<double>(&a)) {
+        const double y = std::get<double>(b);
+        return std::abs(*x - y) <= 1e-9 * std::max({1.0, std::abs(*x), std::abs(y)});
+    }
+    return a == b;
+}
+
+// ---- What a player does
+
+// The commands whose game modules are still to come.
+Outcome needs(std::string_view command, std::string_view module) {
+    return Failure{fmt::format("{} needs {}, which this build lacks", command, module)};
+}
+
+Outcome phaseOf(const Call& call, Phase phase) {
+    const Position at = readPoint(call.args, 0);
+    if (at.failed) return at.failed;
+    int finger = 1;
+    if (call.args.size() > 2) {
+        const Number n = readWhole(call.args[2], "the finger", 1);
+        if (n.failed) return n.failed;
+        finger = static_cast<int>(n.value);
+    }
+    call.runner.touch(phase, finger, at.point);
+    return std::nullopt;
+}
+
+Outcome tap(const Call& call) {
+    const Position at = readPoint(call.args, 0);
+    if (at.failed) return at.failed;
+    call.runner.touch(Phase::began, 1, at.point);
+    call.runner.touch(Phase::ended, 1, at.point);
+    return std::nullopt;
+}
+
+Outcome down(const Call& call) { return phaseOf(call, Phase::began); }
+Outcome move(const Call& call) { return phaseOf(call, Phase::moved); }
+Outcome up(const Call& call) { return phaseOf(call, Phase::ended); }
+Outcome cancel(const Call& call) { return phaseOf(call, Phase::cancelled); }
+
+Outcome drag(const Call& call) {
+    const Position from = readPoint(call.args, 0);
+    if (from.failed) return from.failed;
+    const Position to = readPoint(call.args, 2);
+    if (to.failed) return to.failed;
+    call.runner.drag(from.point, to.point);
+    return std::nullopt;
+}
+
+
+Outcome type(const Call& call) {
+    Alerts& alerts = call.runner.game().platform().alerts;
+    if (!alerts.fieldOpen()) return Failure{fmt::format("a text field with the keyboard for {}, found none", quote(call.args[0].text))};
+    alerts.type(call.args[0].text);
+    return std::nullopt;
+}
+
+Outcome answer(const Call& call) {
+    Alerts& alerts = call.runner.game().platform().alerts;
+    const std::string& button = call.args[0].text;
+    if (alerts.answer(button)) return std::nullopt;
+    const auto open = alerts.current();
+    if (!open) return Failure{fmt::format("an alert with the button {}, found no alert", quote(button))};
+    return Failure{fmt::format("an alert with the button {}, found {} with {}", quote(button), quote(open->title),
+                               listed(open->buttons))};
+}
+
+Outcome wait(const Call& call) {
+    const Number ms = readNumber(call.args[0], "MS");
+    if (ms.failed) return ms.failed;
+    if (ms.value < 0) return Failure{fmt::format("a time of 0 ms or more, found {}", call.args[0].text)};
+    call.runner.runUntil(call.runner.now() + static_cast<Millis>(std::ceil(ms.value)));
+    return std::nullopt;
+}
+
+Outcome suspend(const Call& call) {
+    call.runner.game().suspend();
+    return std::nullopt;
+}
+
+Outcome resume(const Call& call) {
+    call.runner.game().resume();
+    return std::nullopt;
+}
+
+Outcome restart(const Call& call) {
+    call.runner.drop();
+    if (auto error = call.runner.launch()) return Failure{fmt::format("the game launched again, found: {}", error->message)};
+    return std::nullopt;
+}
+
+Outcome monkey(const Call& call) {
+    const Number seed = readWhole(call.args[0], "SEED", 0);
+    if (seed.failed) return seed.failed;
+    const Number count = readWhole(call.args[1], "COUNT", 0);
+    if (count.failed) return count.failed;
+    return play::monkey(call.runner, static_cast<unsigned>(seed.value), static_cast<long>(count.value));
+}
+
+// ---- Fixtures
+
+Outcome set(const Call& call) {
+    const Word& value = call.args[1];
+    Game& game = call.runner.game();
+    if (auto number = numberOf(value)) {
+        game.shell().myData.set(call.args[0].text, Value{*number});
+    } else {
+        game.shell().myData.set(call.args[0].text, Value{value.text});
+    }
+    game.saves().commit();
+    return std::nullopt;
+}
+
+Outcome give(const Call& call) {
+    Game& game = call.runner.game();
+    game.saves().insert(Table::pockets, call.args[0].text);
+    game.saves().commit();
+    return std::nullopt;
+}
+
+Outcome gotoScene(const Call& call) {
+    Game& game = call.runner.game();
+    game.engine().scenes.gotoScene(call.args[0].text, {TransitionKind::crossFade, game.shell().globals.transitionSpeed});
+    game.saves().commit();
+    return call.runner.settle();
+}
+
+// ---- Checks
+
+Outcome expectScene(const Call& call) {
+    const std::string& current = call.runner.game().engine().scenes.current();
+    if (current == call.args[0].text) return std::nullopt;
+    return Failure{fmt::format("scene {}, found {}", call.args[0].text, current.empty() ? "none" : current)};
+}
+
+Outcome expectKey(const Call& call) {
+    const std::string& key = call.args[0].text;
+    const Word& wanted = call.args[1];
+    const std::optional<Value> actual = call.runner.game().shell().myData.get(key);
+    const bool absent = !wanted.quoted && wanted.text == "absent";
+    bool held = false;
+    if (absent) {
+        held = !actual;
+    } else if (actual) {
+        const auto number = numberOf(wanted);
+        held = sameValue(*actual, number ? Value{*number} : Value{wanted.text});
+    }
+    if (held) return std::nullopt;
+    return Failure{fmt::format("key {} {}, found {}", key, wanted.quoted ? quote(wanted.text) : wanted.text,
+                               describe(actual))};
+}
+
+Outcome expectRow(const Call& call, Table table, bool present) {
+    const std::string& name = call.args[0].text;
+    const std::vector<std::string> names = rowNames(call.runner.game(), table);
+    if ((std::ranges::find(names, name) != names.end()) == present) return std::nullopt;
+    const std::string_view where = table == Table::pockets ? "the backpack" : "the notepad";
+    if (!present) return Failure{fmt::format("no {} in {}, found it", quote(name), where)};
+    if (names.empty()) return Failure{fmt::format("{} in {}, found it empty", quote(name), where)};
+    return Failure{fmt::format("{} in {}, found {}", quote(name), where, listed(names))};
+}
+
+Outcome expectHas(const Call& call) { return expectRow(call, Table::pockets, true); }
+Outcome expectLacks(const Call& call) { return expectRow(call, Table::pockets, false); }
+Outcome expectClue(const Call& call) { return expectRow(call, Table::clues, true); }
+
+Outcome hold(const Call&) { return needs("hold", "the backpack"); }
+Outcome expectInfo(const Call&) { return needs("expect info", "the info line"); }
+Outcome expectHint(const Call&) { return needs("expect hint", "the hint circle"); }
+Outcome expectOwl(const Call&) { return needs("expect owl", "the owl"); }
+
+// Drawn at all: shown, and clearer than the least alpha that is drawn.
+constexpr double leastDrawnAlpha = 0.01;
+
+Outcome expectText(const Call& call) {
+    const std::string& wanted = call.args[0].text;
+    Display& display = call.runner.game().engine().display;
+    std::vector<std::string> seen;
+    bool found = false;
+    display.walk([&](const NodeData& node, int) {
+        if (node.kind != NodeKind::text) return;
+        const Node handle{&display, node.self};
+        if (!handle.shownOnScreen() || handle.screenAlpha() <= leastDrawnAlpha) return;
+        if (node.text == wanted) found = true;
+        seen.push_back(node.text);
+    });
+    if (found) return std::nullopt;
+    if (seen.empty()) return Failure{fmt::format("text {} on screen, found no text", quote(wanted))};
+    return Failure{fmt::format("text {} on screen, found {}", quote(wanted), listed(seen))};
+}
+
+// Shown: an image of that path, shown on screen, at an alpha above one half.
+Outcome expectPicture(const Call& call, bool shown) {
+    const std::string& path = call.args[0].text;
+    Display& display = call.runner.game().engine().display;
+    bool visible = false;
+    std::string state = "no such picture";
+    display.walk([&](const NodeData& node, int) {
+        if (node.kind != NodeKind::image || node.path != path || visible) return;
+        const Node handle{&display, node.self};
+        const double alpha = handle.screenAlpha();
+        if (handle.shownOnScreen() && alpha > 0.5) {
+            visible = true;
+            state = fmt::format("it shown at alpha {}", compact(alpha));
+        } else {
+            state = handle.shownOnScreen() ? fmt::format("it at alpha {}", compact(alpha)) : "it hidden";
+        }
+    });
+    if (visible == shown) return std::nullopt;
+    return Failure{fmt::format("{} {}, found {}", quote(path), shown ? "shown" : "hidden", state)};
+}
+
+Outcome expectShown(const Call& call) { return expectPicture(call, true); }
+Outcome expectHidden(const Call& call) { return expectPicture(call, false); }
+
+Outcome expectSound(const Call& call) {
+    const std::string& path = call.args[0].text;
+    if (call.runner.game().engine().audio.playedSince(path, call.runner.lastTouchBegan())) return std::nullopt;
+    return Failure{fmt::format("sound {} since the last touch began at {} ms, found it not played", quote(path),
+                               call.runner.lastTouchBegan())};
+}
+
+Outcome expectMusic(const Call& call) {
+    const std::string& path = call.args[0].text;
+    const std::string& playing = call.runner.game().engine().audio.streamPlaying();
+    if (playing == path) return std::nullopt;
+    return Failure{fmt::format("music {}, found {}", quote(path), playing.empty() ? "none" : quote(playing))};
+}
+
+Outcome expectEvent(const Call& call) {
+    const std::string& id = call.args[0].text;
+    const std::vector<std::string>& sent = call.runner.game().platform().analytics.sentSinceLaunch();
+    if (std::ranges::find(sent, id) != sent.end()) return std::nullopt;
+    if (sent.empty()) return Failure{fmt::format("event {} since launch, found none", quote(id))};
+    return Failure{fmt::format("event {} since launch, found {}", quote(id), listed(sent))};
+}
+
+Outcome expectAchievement(const Call& call) {
+    const std::string& id = call.args[0].text;
+    const GameService& service = call.runner.game().platform().gameService;
+    if (service.unlockedSinceLaunch(id)) return std::nullopt;
+    return Failure{fmt::format("achievement {} unlocked since launch, found it {}", quote(id),
+                               service.signedIn() ? "not unlocked" : "not unlocked, nobody signed in")};
+}
+
+// ---- Looking
+
+Outcome shot(const Call& call) {
+    bool areas = false;
+    if (call.args.size() > 1) {
+        if (call.args[1].quoted || call.args[1].text != "areas") {
+            return Failure{fmt::format("areas or nothing after the file, found {}", call.args[1].text)};
+        }
+        areas = true;
+    }
+    return writeShot(call.runner, call.args[0].text, areas);
+}
+
+Outcome scenes(const Call& call) {
+    std::vector<std::string> names;
+    for (const RegisteredScene& scene : registeredScenes()) names.push_back(scene.name);
+    std::ranges::sort(names);
+    for (const std::string& name : names) call.runner.out() << name << '\n';
+    return std::nullopt;
+}
+
+Outcome dumpState(const Call& call) {
+    dump(call.runner.game(), call.runner.out());
+    return std::nullopt;
+}
+
+Outcome include(const Call& call) {
+    const std::filesystem::path file = (call.place.folder / call.args[0].text).lexically_normal();
+    if (call.place.depth >= deepestInclude) {
+        return Failure{fmt::format("includes at most {} deep, found {} one deeper", deepestInclude, file.string())};
+    }
+    const Place start{file.string(), file.parent_path(), 0, call.place.depth + 1};
+    switch (call.runner.runFile(file, start)) {
+        case Status::held: return std::nullopt;
+        case Status::failed: return Failure{.told = true};
+        case Status::unreadable: break;
+    }
+    return Failure{fmt::format("a script to include, found no readable file {}", file.string()), Status::unreadable};
+}
+
+constexpr std::size_t any = 2;
+
+constexpr std::array commandTable{
+    Command{"tap", "tap X Y", 2, 2, true, tap},
+    Command{"down", "down X Y [N]", 2, 3, true, down},
+    Command{"move", "move X Y [N]", 2, 3, true, move},
+    Command{"up", "up X Y [N]", 2, 3, true, up},
+    Command{"cancel", "cancel X Y [N]", 2, 3, true, cancel},
+    Command{"drag", "drag X1 Y1 X2 Y2", 4, 4, true, drag},
+    Command{"hold", "hold \"ITEM\"", 1, 1, true, hold},
+    Command{"type", "type \"TEXT\"", 1, 1, true, type},
+    Command{"answer", "answer \"BUTTON\"", 1, 1, true, answer},
+    Command{"wait", "wait MS", 1, 1, true, wait},
+    Command{"suspend", "suspend", 0, 0, true, suspend},
+    Command{"resume", "resume", 0, 0, true, resume},
+    Command{"restart", "restart", 0, 0, true, restart},
+    Command{"monkey", "monkey SEED COUNT", 2, 2, false, monkey},
+
+    Command{"set", "set KEY VALUE", 2, 2, false, set},
+    Command{"give", "give \"ITEM\"", 1, 1, false, give},
+    Command{"goto", "goto SCENE", 1, 1, false, gotoScene},
+
+    Command{"expect scene", "expect scene NAME", 1, 1, false, expectScene},
+    Command{"expect key", "expect key KEY VALUE", 2, 2, false, expectKey},
+    Command{"expect has", "expect has \"ITEM\"", 1, 1, false, expectHas},
+    Command{"expect lacks", "expect lacks \"ITEM\"", 1, 1, false, expectLacks},
+    Command{"expect clue", "expect clue \"CLUE\"", 1, 1, false, expectClue},
+    Command{"expect info", "expect info \"TEXT\"", 1, 1, false, expectInfo},
+    Command{"expect text", "expect text \"TEXT\"", 1, 1, false, expectText},
+    Command{"expect shown", "expect shown \"PATH\"", 1, 1, false, expectShown},
+    Command{"expect hidden", "expect hidden \"PATH\"", 1, 1, false, expectHidden},
+    Command{"expect hint", "expect hint X Y", 2, 2, false, expectHint},
+    Command{"expect owl", "expect owl MODE", 1, 1, false, expectOwl},
+    Command{"expect sound", "expect sound \"PATH\"", 1, 1, false, expectSound},
+    Command{"expect music", "expect music \"PATH\"", 1, 1, false, expectMusic},
+    Command{"expect event", "expect event \"ID\"", 1, 1, false, expectEvent},
+    Command{"expect achievement", "expect achievement \"ID\"", 1, 1, false, expectAchievement},
+
+    Command{"shot", "shot FILE.png [areas]", 1, any, false, shot},
+    Command{"scenes", "scenes", 0, 0, false, scenes},
+    Command{"dump", "dump", 0, 0, false, dumpState},
+    Command{"include", "include FILE", 1, 1, false, include},
+};
+
+}  // namespace
+
+const Command* findCommand(const std::vector<Word>& words, std::size_t& nameWords) {
+    if (words.empty() || words[0].quoted) return nullptr;
+    std::string name = words[0].text;
+    nameWords = 1;
+    if (name == "expect" && words.size() > 1 && !words[1].quoted) {
+        name += ' ' + words[1].text;
+        nameWords = 2;
+    }
+    const auto found = std::ranges::find(commandTable, name, &Command::name);
+    return found != commandTable.end() ? &*found : nullptr;
+}
+
+}  // namespace peakhaven::play
