@@ -199,7 +199,9 @@ std::variant<std::unique_ptr<Saves>, SavesError> Saves::open(const fs::path& fol
     // flock belongs to the open file, so a second opener is refused in this process as in another one, and the
     // lock goes when the process does, however it ends.
     const fs::path lockFile = folder / "data.lock";
-    const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A lock file that this user may only read locks as well: flock asks for no right to write.
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return SavesError{Kind::cannotOpen, fmt::format("cannot open the lock file {}: {}", lockFile.string(), errnoText())};
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool held = errno == EWOULDBLOCK;
@@ -243,31 +245,32 @@ std::variant<std::unique_ptr<Saves>, SavesError> Saves::open(const fs::path& fol
     return saves;
 }
 
+// Reads the whole file before writing anything to it: a file found damaged, or not ours, is left as it was.
 void Saves::load() {
     Impl& impl = *impl_;
     sqlite::Database& db = impl.db.emplace(file_, sqlite::Database::Mode::readWriteCreate);
-    // WAL: a commit is one append to the log, and a kill at any point leaves the last whole commit. FULL syncs
-    // the log at every commit, so that a commit that returned survives a power cut too; commits come at the
-    // pace of a player's touches, where that costs nothing one would notice.
-    db.exec("PRAGMA journal_mode=WAL");
-    db.exec("PRAGMA synchronous=FULL");
+    db.checkpointOnClose(false);
     if (const std::string check = db.single("PRAGMA quick_check"); check != "ok") {
         throw sqlite::Error::damage("quick_check: " + check);
     }
-    db.exec(fmt::format("BEGIN; {} COMMIT;", schema));
+    std::set<std::string, std::less<>> tables;
+    for (auto statement = db.prepare("SELECT name FROM sqlite_schema WHERE type = 'table'"); statement.step();) {
+        tables.insert(statement.text(0));
+    }
 
-    {
+    if (tables.contains("store")) {
         auto statement = db.prepare("SELECT * FROM store");
         const int key = statement.needColumn("key"), value = statement.needColumn("value");
         while (statement.step()) keys_.insert_or_assign(statement.text(key), readValue(statement, value));
     }
     for (const Table which : {Table::pockets, Table::clues}) {
         const TableNames name = names(which);
+        if (!tables.contains(name.table)) continue;
         auto statement = db.prepare(fmt::format("SELECT * FROM {} ORDER BY id", name.table));
         const int id = statement.needColumn("id"), item = statement.needColumn(name.column);
         while (statement.step()) table(which).push_back({statement.integer(id), statement.text(item)});
     }
-    {
+    if (tables.contains("events")) {
         auto statement = db.prepare("SELECT * FROM events ORDER BY id");
         const int id = statement.needColumn("id"), event = statement.needColumn("event");
         const int value = statement.needColumn("value");
@@ -276,14 +279,22 @@ void Saves::load() {
             if (statement.type(value) != sqlite::Type::null) number = statement.real(value);
             events_.push_back({statement.integer(id), statement.text(event), number});
         }
-        impl.eventsWritten = events_.empty() ? 0 : events_.back().number;
-        impl.nextEvent = impl.eventsWritten + 1;
     }
-    {
+    impl.eventsWritten = events_.empty() ? 0 : events_.back().number;
+    impl.nextEvent = impl.eventsWritten + 1;
+    if (tables.contains("achievements")) {
         auto statement = db.prepare("SELECT * FROM achievements ORDER BY id");
         const int achievement = statement.needColumn("achievement");
         while (statement.step()) achievements_.push_back(statement.text(achievement));
     }
+
+    // WAL: a commit is one append to the log, and a kill at any point leaves the last whole commit. FULL syncs
+    // the log at every commit, so that a commit that returned survives a power cut too; commits come at the
+    // pace of a player's touches, where that costs nothing one would notice.
+    db.exec("PRAGMA journal_mode=WAL");
+    db.exec("PRAGMA synchronous=FULL");
+    db.exec(fmt::format("BEGIN; {} COMMIT;", schema));
+    db.checkpointOnClose(true);
 }
 
 std::optional<Value> Saves::get(std::string_view key) const {

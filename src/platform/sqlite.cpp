@@ -139,6 +139,11 @@ std::string Database::single(std::string_view sql) {
     return statement.text(0);
 }
 
+void Database::checkpointOnClose(bool fold) {
+    const int code = sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, fold ? 0 : 1, nullptr);
+    if (code != SQLITE_OK) throw Error{code, describe(db_, code)};
+}
+
 bool Database::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
 
 }  // namespace peakhaven::sqlite

@@ -76,6 +76,9 @@ public:
     // The first column of the first row, as text.
     [[nodiscard]] std::string single(std::string_view sql);
     [[nodiscard]] bool inTransaction() const;
+    // Whether closing the last connection folds the log into the file and deletes it, as it does by default.
+    // Off while a file is only being looked at, so that a damaged one and its log stay as they were.
+    void checkpointOnClose(bool fold);
     [[nodiscard]] sqlite3* handle() const { return db_; }
 
 private:
