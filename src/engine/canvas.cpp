@@ -1,0 +1,482 @@
+#include "engine/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <utility>
+
+namespace peakhaven {
+
+namespace {
+
+constexpr std::uint32_t lowLanes = 0x00ff00ffU;  // red and blue: two channels a multiply can carry at once
+
+// a * b / 255, rounded, for channels.
+constexpr std::uint32_t mul255(std::uint32_t a, std::uint32_t b) {
+    const std::uint32_t t = a * b + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Every channel times k / 256, k from 0 to 256.
+constexpr std::uint32_t scaled(std::uint32_t p, std::uint32_t k) {
+    const std::uint32_t rb = ((p & lowLanes) * k >> 8) & lowLanes;
+    const std::uint32_t ga = ((p >> 8) & lowLanes) * k & ~lowLanes;
+    return rb | ga;
+}
+
+// From p towards q by w / 256, w from 0 to 256.
+constexpr std::uint32_t mix(std::uint32_t p, std::uint32_t q, std::uint32_t w) {
+    const std::uint32_t v = 256 - w;
+    const std::uint32_t rb = (((p & lowLanes) * v + (q & lowLanes) * w) >> 8) & lowLanes;
+    const std::uint32_t ga = (((p >> 8) & lowLanes) * v + ((q >> 8) & lowLanes) * w) & ~lowLanes;
+    return rb | ga;
+}
+
+// Channel by channel, stopping at 255.
+constexpr std::uint32_t addSaturated(std::uint32_t p, std::uint32_t q) {
+    std::uint32_t rb = (p & lowLanes) + (q & lowLanes);
+    std::uint32_t ga = ((p >> 8) & lowLanes) + ((q >> 8) & lowLanes);
+    rb = (rb | (0x01000100U - ((rb >> 8) & 0x00010001U))) & lowLanes;
+    ga = (ga | (0x01000100U - ((ga >> 8) & 0x00010001U))) & lowLanes;
+    return rb | ga << 8;
+}
+
+constexpr std::uint32_t channel(std::uint32_t p, int shift) { return (p >> shift) & 0xffU; }
+
+constexpr std::uint32_t pack(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
+    return r | g << 8 | b << 16 | a << 24;
+}
+
+std::uint32_t screen(std::uint32_t s, std::uint32_t d) {
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t cs = channel(s, shift), cd = channel(d, shift);
+        out |= (cs + cd - mul255(cs, cd)) << shift;
+    }
+    return out;
+}
+
+std::uint32_t multiply(std::uint32_t s, std::uint32_t d) {
+    const std::uint32_t sa = channel(s, 24), da = channel(d, 24);
+    std::uint32_t out = (sa + da - mul255(sa, da)) << 24;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const std::uint32_t cs = channel(s, shift), cd = channel(d, shift);
+        // Where either side is clear the other shows through as it is.
+        const std::uint32_t c = mul255(cs, cd) + mul255(cs, 255 - da) + mul255(cd, 255 - sa);
+        out |= std::min<std::uint32_t>(c, 255) << shift;
+    }
+    return out;
+}
+
+void blendRow(std::uint32_t* dst, const std::uint32_t* src, int count, Blend blend) {
+    switch (blend) {
+        case Blend::normal:
+            for (int i = 0; i < count; ++i) {
+                const std::uint32_t s = src[i], sa = s >> 24;
+                if (sa == 255) {
+                    dst[i] = s;
+                } else if (s != 0) {
+                    dst[i] = addSaturated(s, scaled(dst[i], 256 - sa));
+                }
+            }
+            return;
+        case Blend::add:
+            for (int i = 0; i < count; ++i) {
+                if (src[i] != 0) dst[i] = addSaturated(src[i], dst[i]);
+            }
+            return;
+        case Blend::screen:
+            for (int i = 0; i < count; ++i) {
+                if (src[i] != 0) dst[i] = screen(src[i], dst[i]);
+            }
+            return;
+        case Blend::multiply:
+            for (int i = 0; i < count; ++i) {
+                if (src[i] != 0) dst[i] = multiply(src[i], dst[i]);
+            }
+            return;
+    }
+}
+
+void tintRow(std::uint32_t* pixels, int count, Color tint) {
+    if (tint == white) return;
+    // 255 becomes 256 so that a full channel multiplies exactly.
+    const std::uint32_t r = tint.r + (tint.r >> 7U), g = tint.g + (tint.g >> 7U), b = tint.b + (tint.b >> 7U);
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t p = pixels[i];
+        pixels[i] = pack(channel(p, 0) * r >> 8, channel(p, 8) * g >> 8, channel(p, 16) * b >> 8, channel(p, 24));
+    }
+}
+
+std::uint32_t alphaWeight(double alpha) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 256));
+}
+
+double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+
+std::uint32_t weight(double coverage) { return static_cast<std::uint32_t>(std::lround(clamp01(coverage) * 256)); }
+
+bool nearZero(double v) { return std::abs(v) < 1e-9; }
+
+// Where the canvas sees a box of a frame. `inverse` takes canvas points into the frame; gx and gy are how many
+// frame units one canvas pixel spans across the box's vertical and horizontal edges, so that a distance in the
+// frame divided by them is a distance in canvas pixels.
+struct BoxView {
+    BoxView(const Area& frameBox, const Transform& toFrame)
+        : box(frameBox),
+          inverse(toFrame),
+          gx(std::hypot(toFrame.a, toFrame.c)),
+          gy(std::hypot(toFrame.b, toFrame.d)) {}
+
+    // The part of a canvas pixel, given by its centre's place in the frame, that lies inside the box: exact for
+    // edges along the canvas axes, and a close estimate for turned ones.
+    [[nodiscard]] double coverage(Point p) const {
+        const double left = (p.x - box.left) / gx, right = (box.left + box.width - p.x) / gx;
+        const double top = (p.y - box.top) / gy, bottom = (box.top + box.height - p.y) / gy;
+        const double across = clamp01(left + 0.5) + clamp01(right + 0.5) - 1;
+        const double down = clamp01(top + 0.5) + clamp01(bottom + 0.5) - 1;
+        return across > 0 && down > 0 ? across * down : 0;
+    }
+
+    // The pixels of canvas row y that the box may touch, as [begin, end) within [0, width).
+    [[nodiscard]] std::pair<int, int> span(int y, int width) const {
+        const double yc = y + 0.5;
+        double lo = -std::numeric_limits<double>::infinity(), hi = std::numeric_limits<double>::infinity();
+        // slope * X + offset must lie within [low, high], X being a pixel centre of the row.
+        const auto within = [&](double slope, double offset, double low, double high) {
+            if (nearZero(slope)) {
+                if (offset < low || offset > high) lo = hi = 0;
+                return;
+            }
+            double from = (low - offset) / slope, to = (high - offset) / slope;
+            if (from > to) std::swap(from, to);
+            lo = std::max(lo, from);
+            hi = std::min(hi, to);
+        };
+        within(inverse.a, inverse.c * yc + inverse.tx, box.left - gx / 2, box.left + box.width + gx / 2);
+        within(inverse.b, inverse.d * yc + inverse.ty, box.top - gy / 2, box.top + box.height + gy / 2);
+        if (!(lo < hi)) return {0, 0};
+        const int begin = static_cast<int>(std::max(0.0, std::ceil(lo - 0.5)));
+        const int end = static_cast<int>(std::min(static_cast<double>(width), std::floor(hi - 0.5) + 1));
+        return {begin, std::max(begin, end)};
+    }
+
+    Area box;
+    Transform inverse;
+    double gx;
+    double gy;
+};
+
+// The part of a canvas pixel inside the ellipse that fills a box: its distance from the outline in canvas pixels,
+// estimated from how fast the ellipse's equation changes there.
+double ellipseCoverage(const BoxView& view, Point p) {
+    const double rx = view.box.width / 2, ry = view.box.height / 2;
+    if (rx <= 0 || ry <= 0) return 0;
+    const double qx = (p.x - view.box.left - rx) / rx, qy = (p.y - view.box.top - ry) / ry;
+    const double r = std::hypot(qx, qy);
+    if (r < 1e-9) return 1;
+    const Transform& t = view.inverse;
+    const double gradX = (qx / rx * t.a + qy / ry * t.b) / r, gradY = (qx / rx * t.c + qy / ry * t.d) / r;
+    const double distance = (r - 1) / std::hypot(gradX, gradY);
+    return clamp01(0.5 - distance);
+}
+
+Area grown(const Area& box, double by) {
+    return {box.left - by, box.top - by, box.width + 2 * by, box.height + 2 * by};
+}
+
+// Rows [first, last) of a canvas of `height` that a frame box may touch.
+std::pair<int, int> rowsOf(const Area& box, const Transform& toCanvas, int height) {
+    double top = std::numeric_limits<double>::infinity(), bottom = -top;
+    for (const Point corner : {Point{box.left, box.top}, Point{box.left + box.width, box.top},
+                               Point{box.left, box.top + box.height},
+                               Point{box.left + box.width, box.top + box.height}}) {
+        const double y = toCanvas.apply(corner).y;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    const int first = static_cast<int>(std::max(0.0, std::floor(top - 1)));
+    const int last = static_cast<int>(std::min(static_cast<double>(height), std::ceil(bottom + 1)));
+    return {first, std::max(first, last)};
+}
+
+// How many source pixels to average into one along an axis that shows `canvasPerSource` canvas pixels for each
+// source pixel: a power of two that leaves between one and two source pixels a canvas pixel, where bilinear
+// sampling still uses every source pixel.
+int reduction(double canvasPerSource) {
+    int factor = 1;
+    while (canvasPerSource > 0 && canvasPerSource * factor * 2 <= 1 + 1e-9 && factor < (1 << 14)) factor *= 2;
+    return factor;
+}
+
+Bitmap reduced(const Bitmap& picture, int fx, int fy) {
+    Bitmap out;
+    out.width = (picture.width + fx - 1) / fx;
+    out.height = (picture.height + fy - 1) / fy;
+    out.pixels.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+    for (int y = 0; y < out.height; ++y) {
+        const int y0 = y * fy, y1 = std::min(picture.height, y0 + fy);
+        for (int x = 0; x < out.width; ++x) {
+            const int x0 = x * fx, x1 = std::min(picture.width, x0 + fx);
+            std::uint32_t sum[4] = {0, 0, 0, 0};
+            for (int sy = y0; sy < y1; ++sy) {
+                const std::uint32_t* row = &picture.pixels[static_cast<std::size_t>(sy) * picture.width];
+                for (int sx = x0; sx < x1; ++sx) {
+                    for (int c = 0; c < 4; ++c) sum[c] += channel(row[sx], 8 * c);
+                }
+            }
+            const auto count = static_cast<std::uint32_t>((y1 - y0) * (x1 - x0));
+            out.pixels[static_cast<std::size_t>(y) * out.width + x] =
+                pack((sum[0] + count / 2) / count, (sum[1] + count / 2) / count, (sum[2] + count / 2) / count,
+                     (sum[3] + count / 2) / count);
+        }
+    }
+    return out;
+}
+
+// A source texel coordinate split into the two neighbours to mix and the weight of the second, clamped at the
+// picture's edges.
+struct Tap {
+    int first;
+    int second;
+    std::uint32_t weight;  // 0 to 256
+};
+
+Tap tapAt(double u, int size) {
+    const double t = u - 0.5;
+    const double whole = std::floor(t);
+    const int first = static_cast<int>(whole);
+    const auto w = static_cast<std::uint32_t>(std::lround((t - whole) * 256));
+    return {std::clamp(first, 0, size - 1), std::clamp(first + 1, 0, size - 1), w};
+}
+
+std::uint32_t sample(const Bitmap& picture, Point p) {
+    const Tap x = tapAt(p.x, picture.width), y = tapAt(p.y, picture.height);
+    const std::uint32_t* row0 = &picture.pixels[static_cast<std::size_t>(y.first) * picture.width];
+    const std::uint32_t* row1 = &picture.pixels[static_cast<std::size_t>(y.second) * picture.width];
+    return mix(mix(row0[x.first], row0[x.second], x.weight), mix(row1[x.first], row1[x.second], x.weight),
+               y.weight);
+}
+
+bool nearWhole(double v) { return std::abs(v - std::round(v)) < 1e-3; }
+
+}  // namespace
+
+std::uint32_t premultiplied(Color color, double alpha) {
+    const auto a = static_cast<std::uint32_t>(std::lround(clamp01(alpha) * 255));
+    return pack(mul255(color.r, a), mul255(color.g, a), mul255(color.b, a), a);
+}
+
+void Canvas::resize(int width, int height) {
+    target_.width = std::max(0, width);
+    target_.height = std::max(0, height);
+    target_.pixels.assign(static_cast<std::size_t>(target_.width) * static_cast<std::size_t>(target_.height), 0);
+    row_.assign(static_cast<std::size_t>(target_.width), 0);
+}
+
+Rgba Canvas::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= target_.width || y >= target_.height) return {};
+    return unpackPixel(target_.pixels[static_cast<std::size_t>(y) * target_.width + x]);
+}
+
+void Canvas::clear(Color color, double alpha) { std::ranges::fill(target_.pixels, premultiplied(color, alpha)); }
+
+void Canvas::finishRow(int y, int begin, int end, const Paint& paint) {
+    if (begin >= end) return;
+    tintRow(&row_[begin], end - begin, paint.tint);
+    blendRow(&target_.pixels[static_cast<std::size_t>(y) * target_.width + begin], &row_[begin], end - begin,
+             paint.blend);
+}
+
+void Canvas::draw(const Bitmap& picture, const Transform& toCanvas, const Paint& paint) {
+    if (picture.empty() || target_.empty() || paint.alpha <= 0) return;
+    if (picture.pixels.size() < static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height)) {
+        return;
+    }
+    const int fx = reduction(std::hypot(toCanvas.a, toCanvas.b));
+    const int fy = reduction(std::hypot(toCanvas.c, toCanvas.d));
+    if (fx > 1 || fy > 1) {
+        const Bitmap smaller = reduced(picture, fx, fy);
+        // The smaller picture covers exactly the frame of the whole one.
+        const Transform stretch{static_cast<double>(picture.width) / smaller.width, 0, 0,
+                                static_cast<double>(picture.height) / smaller.height, 0, 0};
+        draw(smaller, stretch.then(toCanvas), paint);
+        return;
+    }
+    const bool upright = nearZero(toCanvas.b) && nearZero(toCanvas.c) && toCanvas.a > 0 && toCanvas.d > 0;
+    if (upright && std::abs(toCanvas.a - 1) < 1e-9 && std::abs(toCanvas.d - 1) < 1e-9 && nearWhole(toCanvas.tx) &&
+        nearWhole(toCanvas.ty)) {
+        drawCopy(picture, static_cast<int>(std::lround(toCanvas.tx)), static_cast<int>(std::lround(toCanvas.ty)),
+                 paint);
+    } else if (upright) {
+        drawAxisAligned(picture, toCanvas, paint);
+    } else {
+        drawTurned(picture, toCanvas, paint);
+    }
+}
+
+void Canvas::drawCopy(const Bitmap& picture, int left, int top, const Paint& paint) {
+    const int x0 = std::max(0, left), x1 = std::min(target_.width, left + picture.width);
+    const int y0 = std::max(0, top), y1 = std::min(target_.height, top + picture.height);
+    if (x0 >= x1) return;
+    const std::uint32_t k = alphaWeight(paint.alpha);
+    for (int y = y0; y < y1; ++y) {
+        const std::uint32_t* src = &picture.pixels[static_cast<std::size_t>(y - top) * picture.width + (x0 - left)];
+        if (k == 256) {
+            std::memcpy(&row_[x0], src, static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t));
+        } else {
+            for (int x = x0; x < x1; ++x) row_[x] = scaled(src[x - x0], k);
+        }
+        finishRow(y, x0, x1, paint);
+    }
+}
+
+void Canvas::drawAxisAligned(const Bitmap& picture, const Transform& toCanvas, const Paint& paint) {
+    const double left = toCanvas.tx, right = toCanvas.tx + toCanvas.a * picture.width;
+    const double top = toCanvas.ty, bottom = toCanvas.ty + toCanvas.d * picture.height;
+    const int x0 = static_cast<int>(std::max(0.0, std::floor(left)));
+    const int x1 = static_cast<int>(std::min(static_cast<double>(target_.width), std::ceil(right)));
+    const int y0 = static_cast<int>(std::max(0.0, std::floor(top)));
+    const int y1 = static_cast<int>(std::min(static_cast<double>(target_.height), std::ceil(bottom)));
+    if (x0 >= x1 || y0 >= y1) return;
+
+    // The columns are the same on every row: look them up once.
+    struct Column {
+        Tap tap;
+        std::uint32_t cover;
+    };
+    std::vector<Column> columns(static_cast<std::size_t>(x1 - x0));
+    for (int x = x0; x < x1; ++x) {
+        const double inside = std::min(x + 1.0, right) - std::max(static_cast<double>(x), left);
+        columns[x - x0] = {tapAt((x + 0.5 - left) / toCanvas.a, picture.width), weight(inside)};
+    }
+    const std::uint32_t k = alphaWeight(paint.alpha);
+    for (int y = y0; y < y1; ++y) {
+        const double inside = std::min(y + 1.0, bottom) - std::max(static_cast<double>(y), top);
+        const std::uint32_t rowWeight = weight(inside) * k >> 8;
+        const Tap tap = tapAt((y + 0.5 - top) / toCanvas.d, picture.height);
+        const std::uint32_t* row0 = &picture.pixels[static_cast<std::size_t>(tap.first) * picture.width];
+        const std::uint32_t* row1 = &picture.pixels[static_cast<std::size_t>(tap.second) * picture.width];
+        for (int x = x0; x < x1; ++x) {
+            const Column& c = columns[x - x0];
+            std::uint32_t p = mix(row0[c.tap.first], row0[c.tap.second], c.tap.weight);
+            if (tap.weight != 0) p = mix(p, mix(row1[c.tap.first], row1[c.tap.second], c.tap.weight), tap.weight);
+            const std::uint32_t cover = c.cover * rowWeight >> 8;
+            row_[x] = cover == 256 ? p : scaled(p, cover);
+        }
+        finishRow(y, x0, x1, paint);
+    }
+}
+
+void Canvas::drawTurned(const Bitmap& picture, const Transform& toCanvas, const Paint& paint) {
+    const auto toPicture = toCanvas.inverse();
+    if (!toPicture) return;
+    const Area box{0, 0, static_cast<double>(picture.width), static_cast<double>(picture.height)};
+    const BoxView view(box, *toPicture);
+    const auto [first, last] = rowsOf(box, toCanvas, target_.height);
+    const std::uint32_t k = alphaWeight(paint.alpha);
+    for (int y = first; y < last; ++y) {
+        const auto [begin, end] = view.span(y, target_.width);
+        Point p = toPicture->apply({begin + 0.5, y + 0.5});
+        for (int x = begin; x < end; ++x, p.x += toPicture->a, p.y += toPicture->b) {
+            const std::uint32_t cover = weight(view.coverage(p)) * k >> 8;
+            row_[x] = cover == 0 ? 0 : scaled(sample(picture, p), cover);
+        }
+        finishRow(y, begin, end, paint);
+    }
+}
+
+void Canvas::fillShape(Shape shape, const Area& outer, const Area* inner, const Transform& toCanvas, Color color,
+                       const Paint& paint) {
+    if (target_.empty() || paint.alpha <= 0 || outer.width <= 0 || outer.height <= 0) return;
+    if (shape == Shape::rect && nearZero(toCanvas.b) && nearZero(toCanvas.c)) {
+        fillUprightRect(outer, inner, toCanvas, color, paint);
+        return;
+    }
+    const auto toFrame = toCanvas.inverse();
+    if (!toFrame) return;
+    const BoxView view(outer, *toFrame);
+    std::optional<BoxView> hole;
+    if (inner != nullptr && inner->width > 0 && inner->height > 0) hole.emplace(*inner, *toFrame);
+    const auto coverage = [shape](const BoxView& v, Point p) {
+        return shape == Shape::rect ? v.coverage(p) : ellipseCoverage(v, p);
+    };
+    const std::uint32_t solid = pack(color.r, color.g, color.b, 255);
+    const std::uint32_t k = alphaWeight(paint.alpha);
+    const auto [first, last] = rowsOf(outer, toCanvas, target_.height);
+    for (int y = first; y < last; ++y) {
+        const auto [begin, end] = view.span(y, target_.width);
+        Point p = toFrame->apply({begin + 0.5, y + 0.5});
+        for (int x = begin; x < end; ++x, p.x += toFrame->a, p.y += toFrame->b) {
+            double cover = coverage(view, p);
+            if (hole && cover > 0) cover = std::max(0.0, cover - coverage(*hole, p));
+            row_[x] = scaled(solid, weight(cover) * k >> 8);
+        }
+        finishRow(y, begin, end, paint);
+    }
+}
+
+void Canvas::fillUprightRect(const Area& outer, const Area* inner, const Transform& toCanvas, Color color,
+                             const Paint& paint) {
+    // Upright, a rectangle covers each pixel by its column's part times its row's: the whole screen of a fade
+    // costs no more than a copy.
+    struct Edges {
+        double left, right, top, bottom;
+    };
+    const auto edgesOf = [&toCanvas](const Area& box) {
+        const Point a = toCanvas.apply({box.left, box.top});
+        const Point b = toCanvas.apply({box.left + box.width, box.top + box.height});
+        return Edges{std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
+    };
+    const auto overlap = [](int at, double from, double to) {
+        return clamp01(std::min(at + 1.0, to) - std::max(static_cast<double>(at), from));
+    };
+    const Edges out = edgesOf(outer);
+    const bool holed = inner != nullptr && inner->width > 0 && inner->height > 0;
+    const Edges in = holed ? edgesOf(*inner) : Edges{0, 0, 0, 0};
+    const int x0 = static_cast<int>(std::max(0.0, std::floor(out.left)));
+    const int x1 = static_cast<int>(std::min(static_cast<double>(target_.width), std::ceil(out.right)));
+    const int y0 = static_cast<int>(std::max(0.0, std::floor(out.top)));
+    const int y1 = static_cast<int>(std::min(static_cast<double>(target_.height), std::ceil(out.bottom)));
+    if (x0 >= x1 || y0 >= y1) return;
+    std::vector<double> across(static_cast<std::size_t>(x1 - x0)), holeAcross(across.size(), 0.0);
+    for (int x = x0; x < x1; ++x) {
+        across[x - x0] = overlap(x, out.left, out.right);
+        if (holed) holeAcross[x - x0] = overlap(x, in.left, in.right);
+    }
+    const std::uint32_t solid = pack(color.r, color.g, color.b, 255);
+    const double k = clamp01(paint.alpha);
+    for (int y = y0; y < y1; ++y) {
+        const double down = overlap(y, out.top, out.bottom), holeDown = holed ? overlap(y, in.top, in.bottom) : 0;
+        for (int x = x0; x < x1; ++x) {
+            const double cover = across[x - x0] * down - holeAcross[x - x0] * holeDown;
+            row_[x] = scaled(solid, weight(cover * k));
+        }
+        finishRow(y, x0, x1, paint);
+    }
+}
+
+void Canvas::fillRect(const Area& box, const Transform& toCanvas, Color color, const Paint& paint) {
+    fillShape(Shape::rect, box, nullptr, toCanvas, color, paint);
+}
+
+void Canvas::fillEllipse(const Area& box, const Transform& toCanvas, Color color, const Paint& paint) {
+    fillShape(Shape::ellipse, box, nullptr, toCanvas, color, paint);
+}
+
+void Canvas::strokeRect(const Area& box, double width, const Transform& toCanvas, Color color, const Paint& paint) {
+    if (width <= 0) return;
+    const Area hole = grown(box, -width / 2);
+    fillShape(Shape::rect, grown(box, width / 2), &hole, toCanvas, color, paint);
+}
+
+void Canvas::strokeEllipse(const Area& box, double width, const Transform& toCanvas, Color color,
+                           const Paint& paint) {
+    if (width <= 0) return;
+    const Area hole = grown(box, -width / 2);
+    fillShape(Shape::ellipse, grown(box, width / 2), &hole, toCanvas, color, paint);
+}
+
+}  // namespace peakhaven
