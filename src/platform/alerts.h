@@ -43,15 +43,28 @@ private:
         Alert alert;
         std::function<void(int)> chosen;
     };
+    // The button a finger went down on, while that finger is down.
+    struct Press {
+        int button = -1;
+        int finger = 0;
+    };
 
     void build();
-    void choose(int index);
+    void choose(int index, bool byTouch);
+    bool touchButton(int index, const TouchEvent& event);
+    void showPressed(int index);
+    void refreshField();
 
     Group layer_;
     Group shown_;
     std::vector<Pending> queue_;
-    Node field_;
+    std::vector<Node> buttons_;
+    Press press_;
+    Node catcher_;  // takes the tap of the touch that closed the last alert
+    Group field_;
     Node fieldLabel_;
+    Node caret_;
+    Area fieldArea_;
     std::string fieldText_;
     TextStyle fieldStyle_;
     std::function<void(std::string_view)> submitted_;

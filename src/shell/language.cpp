@@ -80,14 +80,10 @@ std::string unquote(std::string_view quoted, int line) {
             continue;
         }
         if (++i == quoted.size()) break;
-        switch (quoted[i]) {
-            case 'n': text += '\n'; break;
-            case 't': text += '\t'; break;
-            case 'r': text += '\r'; break;
-            case '"': text += '"'; break;
-            case '\\': text += '\\'; break;
-            default: throw Broken{line, fmt::format("unknown escape \\{}", quoted[i])};
-        }
+        constexpr std::string_view escapes = "nt\"\\r", meanings = "\n\t\"\\\r";
+        const std::size_t escape = escapes.find(quoted[i]);
+        if (escape == std::string_view::npos) throw Broken{line, fmt::format("unknown escape \\{}", quoted[i])};
+        text += meanings[escape];
     }
     throw Broken{line, "the string has no closing quote"};
 }
@@ -159,7 +155,7 @@ private:
         Entry entry = std::exchange(entry_, {});
         entry.fuzzy = std::exchange(fuzzy_, false);
         open_ = nullptr;
-        if (!entry.id || entry.context || entry.plural || entry.fuzzy) return;
+        if (!entry.id || !entry.translation || entry.context || entry.plural || entry.fuzzy) return;
         if (entry.id->empty()) {
             checkHeader(*entry.translation, entry.line);
             return;

@@ -40,11 +40,11 @@ TEST(ShippedTranslations, GiveTheTextToShow) {
         {"spanish", "Start", "Empezar"},
         {"german", "Start", "Start"},  // no entry
         {"english", "Start", "Start"},
-        {"japanese", "Reset Game", "再スタート"},             // the first of its two entries
-        {"french", "Get Support", "Obtenir de l’Aide"},      // likewise
-        {"japanese", "Credits", "Credits"},                   // kept in English on purpose
-        {"spanish", "start", "start"},                        // case counts
-        {"spanish", "Start ", "Start "},                      // so do blanks
+        {"japanese", "Reset Game", "再スタート"},        // the first of its two entries
+        {"french", "Get Support", "Obtenir de l’Aide"},  // likewise
+        {"japanese", "Credits", "Credits"},              // kept in English on purpose
+        {"spanish", "start", "start"},                   // case counts
+        {"spanish", "Start ", "Start "},                 // so do blanks
         {"spanish", "", ""},
         {"Spanish", "Start", "Start"},  // language names are compared whole too
         {"klingon", "Start", "Start"},
@@ -66,9 +66,9 @@ TEST(ShippedTranslations, GiveTheTextToShow) {
 
 TEST(DeviceLanguage, IsOneOfTheTenOnlyForAWholeCode) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"zh", "chinese"},  {"ja", "japanese"}, {"pt", "portuguese"}, {"en", "english"}, {"ko", "korean"},
-        {"zh_CN", "english"}, {"zh-Hans", "english"}, {"ZH", "english"}, {"z", "english"}, {"", "english"},
-        {"xx", "english"},
+        {"zh", "chinese"}, {"ja", "japanese"},   {"pt", "portuguese"},   {"en", "english"},
+        {"ko", "korean"},  {"zh_CN", "english"}, {"zh-Hans", "english"}, {"ZH", "english"},
+        {"z", "english"},  {"", "english"},      {"xx", "english"},
     };
     for (const auto& [code, name] : cases) EXPECT_EQ(languageForDevice(code), name) << code;
 }
@@ -84,9 +84,10 @@ TEST(PoReader, ReadsWhatGettextWrites) {
         {"header only", "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n", {}},
         {"strings over several lines, with escapes",
          "msgid \"\"\n\"Line one\\n\"\n\"Line \\\"two\\\"\\t\\\\\"\nmsgstr \"Ligne\"\n\"s\"\n",
-         {{"Line one\nLine \"two\"\t\\", "Ligne" "s"}}},
+         {{"Line one\nLine \"two\"\t\\", "Lignes"}}},
         {"comments, blanks and indentation",
-         "# translator\n#. extracted\n#: src/menus/main.cpp:12\n#| msgid \"Old\"\n\n  msgid   \"Back\"  \n\tmsgstr \"Atrás\"\n",
+         "# translator\n#. extracted\n#: src/menus/main.cpp:12\n#| msgid \"Old\"\n\n  msgid   \"Back\"  \n\tmsgstr "
+         "\"Atrás\"\n",
          {{"Back", "Atrás"}}},
         {"Windows line ends and a byte order mark", "\xEF\xBB\xBFmsgid \"Yes\"\r\nmsgstr \"Sí\"\r\n", {{"Yes", "Sí"}}},
         {"no line end at the end", "msgid \"No\"\nmsgstr \"Non\"", {{"No", "Non"}}},
@@ -97,14 +98,16 @@ TEST(PoReader, ReadsWhatGettextWrites) {
          "#, fuzzy\nmsgid \"OK\"\nmsgstr \"D'accord\"\n\n#, c-format\nmsgid \"Cancel\"\nmsgstr \"Annuler\"\n",
          {{"Cancel", "Annuler"}}},
         {"the flag of one entry is not the next one's",
-         "#, fuzzy\nmsgid \"OK\"\nmsgstr \"D'accord\"\nmsgid \"Yes\"\nmsgstr \"Oui\"\n", {{"Yes", "Oui"}}},
+         "#, fuzzy\nmsgid \"OK\"\nmsgstr \"D'accord\"\nmsgid \"Yes\"\nmsgstr \"Oui\"\n",
+         {{"Yes", "Oui"}}},
         {"plural entries are left out, the rest is read",
          "msgid \"item\"\nmsgid_plural \"items\"\nmsgstr[0] \"objet\"\nmsgstr[1] \"objets\"\nmsgid \"map\"\nmsgstr "
          "\"carte\"\n",
          {{"map", "carte"}}},
         {"an empty translation is no translation", "msgid \"Start\"\nmsgstr \"\"\n", {}},
         {"obsolete entries are comments", "#~ msgid \"Gone\"\n#~ msgstr \"Parti\"\n", {}},
-        {"a header in another spelling of UTF-8", "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=utf-8\\n\"\n",
+        {"a header in another spelling of UTF-8",
+         "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=utf-8\\n\"\n",
          {}},
     };
     for (const PoCase& c : cases) {
@@ -116,7 +119,8 @@ TEST(PoReader, ReadsWhatGettextWrites) {
 
 TEST(PoReader, KeepsTheFirstOfTwoEntriesForOneText) {
     Reports reports;
-    const auto read = parsePo("msgid \"OK\"\nmsgstr \"OK\"\n\nmsgid \"OK\"\nmsgstr \"确定\"\n", "zh.po", reports.report());
+    const auto read =
+        parsePo("msgid \"OK\"\nmsgstr \"OK\"\n\nmsgid \"OK\"\nmsgstr \"确定\"\n", "zh.po", reports.report());
     EXPECT_EQ(read, (Catalog{{"OK", "OK"}}));
     ASSERT_EQ(reports.lines.size(), 1U);
     EXPECT_TRUE(reports.lines[0].starts_with("zh.po:4: ")) << reports.lines[0];
@@ -144,7 +148,8 @@ TEST(PoReader, ReportsABrokenFileByItsLineAndReadsNothingOfIt) {
         {"a plural form without plural", "msgid \"a\"\nmsgstr[0] \"b\"\n", 2},
         {"a plural form without a number", "msgid \"a\"\nmsgid_plural \"as\"\nmsgstr[] \"b\"\n", 3},
         {"bytes that are not UTF-8", "msgid \"a\"\nmsgstr \"caf\xE9\"\n", 2},
-        {"an over-long UTF-8 form", "msgid \"a\"\nmsgstr \"\xC0\xAF\"\n", 2},
+        {"an over-long UTF-8 form", "msgid \"a\"\nmsgstr \"\xE0\x80\xAF\"\n", 2},
+        {"a UTF-16 surrogate", "msgid \"a\"\nmsgstr \"\xED\xA0\x80\"\n", 2},
         {"a header in another charset",
          "# head\nmsgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n", 2},
     };
