@@ -1,7 +1,7 @@
 # The game reads its assets from one folder: the committed assets/ and the fonts that npm installed.
 set(PEAKHAVEN_FONT_DIR ${PROJECT_BINARY_DIR}/fonts)
 set(font_sources
-    ${PROJECT_SOURCE_DIR}/node_modules/@expo-google-fonts/passero-one/PasseroOne_400Regular.ttf
+    ${PROJECT_SOURCE_DIR}/node_modules/@expo-google-fonts/passero-one/400Regular/PasseroOne_400Regular.ttf
     ${PROJECT_SOURCE_DIR}/node_modules/@expo-google-fonts/caesar-dressing/CaesarDressing_400Regular.ttf)
 set(font_names PasseroOne.ttf Dalekruss.ttf)
 file(MAKE_DIRECTORY ${PEAKHAVEN_FONT_DIR})
