@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string_view>
 
@@ -89,39 +90,52 @@ std::string defaultSettingsText() {
 
 std::variant<Settings, SettingsError> readSettings(const fs::path& file) {
     std::error_code error;
-    if (!fs::exists(file, error) && !error) return Settings{};
+    const fs::file_status status = fs::status(file, error);
+    if (status.type() == fs::file_type::not_found) return Settings{};
     std::ifstream in{file, std::ios::binary};
-    std::stringstream content;
-    content << in.rdbuf();
-    if (!in || error) return SettingsError{fmt::format("{}: cannot be read", file.string())};
+    if (!fs::is_regular_file(status) || !in) return SettingsError{fmt::format("{}: cannot be read", file.string())};
+    const std::string text{std::istreambuf_iterator<char>{in}, std::istreambuf_iterator<char>{}};
+    if (in.bad()) return SettingsError{fmt::format("{}: cannot be read", file.string())};
 
     toml::table table;
-    const std::string text = content.str();
     try {
         table = toml::parse(text, file.string());
     } catch (const toml::parse_error& malformed) {
         // toml++ may quote a little of the text it could not read; of a key of a service, not even that.
         if (setsSecret(text, malformed.source().begin.line)) {
-            return errorAt(file, malformed.source(), "the value must be a text in double quotes");
+            return errorAt(file, malformed.source(), "this line cannot be read; a value is a text in double quotes");
         }
         return errorAt(file, malformed.source(), malformed.description());
     }
 
+    // The table is in key order; of several mistakes, the one nearest the top of the file is told.
     Settings settings;
+    std::optional<SettingsError> first;
+    std::size_t firstLine = 0;
+    const auto mistake = [&](const toml::source_region& where, std::string_view what) {
+        if (first && firstLine <= where.begin.line) return;
+        first = errorAt(file, where, what);
+        firstLine = where.begin.line;
+    };
     for (const auto& [key, node] : table) {
         const Entry* entry = findEntry(key.str());
-        if (entry == nullptr) return errorAt(file, key.source(), fmt::format("unknown setting {}", key.str()));
+        if (entry == nullptr) {
+            mistake(key.source(), fmt::format("unknown setting {}", key.str()));
+            continue;
+        }
         const auto* string = node.as_string();
         if (string == nullptr) {
-            return errorAt(file, node.source(), fmt::format("{} must be a text in double quotes", entry->key));
+            mistake(node.source(), fmt::format("{} must be a text in double quotes", entry->key));
+            continue;
         }
         const std::string& value = string->get();
         if (entry->hexDigits != 0 && !hexadecimal(value, entry->hexDigits)) {
-            return errorAt(file, node.source(),
-                           fmt::format("{} must be {} hexadecimal digits, or empty", entry->key, entry->hexDigits));
+            mistake(node.source(), fmt::format("{} must be {} hexadecimal digits, or empty", entry->key, entry->hexDigits));
+            continue;
         }
         settings.*entry->field = value;
     }
+    if (first) return *first;
     return settings;
 }
 

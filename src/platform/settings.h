@@ -21,6 +21,7 @@ struct Settings {
     std::string analyticsSecretKey;            // 40 hexadecimal digits, or empty; never printed
     std::string otherGamesBlurb = "Peakhaven is our first game. There are no other games of ours yet.";
     std::string otherGamesLink;
+    friend bool operator==(const Settings&, const Settings&) = default;
 };
 
 struct SettingsError {
