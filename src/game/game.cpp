@@ -43,7 +43,7 @@ Game::Game(LaunchOptions options, std::unique_ptr<Saves> saves, Settings setting
                 options_.links != nullptr ? *options_.links : noLinks_, Alerts{engine_.layers.system},
                 Analytics{*saves_}, GameService{*saves_}},
       shell_(engine_, platform_),
-      world_(shell_, options_.seed) {
+      world_(shell_, options_.seed, options_.wallSeconds) {
     engine_.display.setTextMeasure(options_.textMeasure);
     engine_.scenes.setLoader([this](std::string_view name) { return loadScene(name); });
     engine_.scenes.onUnknown([this](std::string_view name) { unknownScene(name); });
@@ -74,13 +74,19 @@ void Game::startUp(const OpenReport& opened) {
     shell_.myData.setIfNew("options_volumeFX", 8);
     // 6. Language.
     setInitialLanguage(shell_);
+    // 7. The arrows, the finger mark and the home button.
+    buildOverlay(world_);
     // 8. The very first run starts from a complete reset.
     shell_.myData.setIfNew("firstRunRan", 0);
     if (shell_.myData.number("firstRunRan", 0) == 0) ResetGameCompletely(shell_);
+    // 9 and 10. The owl with its walkthrough and prompts, the notepad, the backpack.
+    buildTools(world_);
     // 11. Effects play from channel 3 on.
     engine_.audio.reserveChannels(2);
     // 12. The play-time counter: its first tick now.
     secondsPlayedSoFar(shell_);
+    // 14. The info line.
+    buildInfoText(world_);
     // 15 to 17. Volumes, music state, movement sounds.
     setMyVolume(shell_);
     shell_.music.MusicNowPlaying = "menu";

@@ -25,9 +25,11 @@ public:
     [[nodiscard]] bool isOne(std::string_view key) const { return number(key) == 1.0; }
 
     void set(std::string_view key, Value value) { saves_.set(key, std::move(value)); }
+    void set(std::string_view key, double value) { saves_.set(key, value); }
     void set(std::string_view key, int value) { saves_.set(key, static_cast<double>(value)); }
     void set(std::string_view key, const char* value) { saves_.set(key, std::string{value}); }
     void setIfNew(std::string_view key, Value value) { saves_.setIfNew(key, std::move(value)); }
+    void setIfNew(std::string_view key, double value) { saves_.setIfNew(key, value); }
     void setIfNew(std::string_view key, int value) { saves_.setIfNew(key, static_cast<double>(value)); }
     void setIfNew(std::string_view key, const char* value) { saves_.setIfNew(key, std::string{value}); }
 
