@@ -161,7 +161,7 @@ private:
             return;
         }
         if (entry.translation->empty()) return;  // not translated yet
-        if (!catalog_.emplace(std::move(*entry.id), std::move(*entry.translation)).second) {
+        if (!catalog_.emplace(std::move(*entry.id), std::move(*entry.translation)).second && report_) {
             report_(fmt::format("{}:{}: a second entry for one text; the first counts", name_, entry.line));
         }
     }
@@ -189,7 +189,7 @@ std::optional<Catalog> parsePo(std::string_view text, std::string_view name, con
     try {
         return PoReader{name, report}.read(text);
     } catch (const Broken& broken) {
-        report(fmt::format("{}:{}: {}", name, broken.line, broken.what));
+        if (report) report(fmt::format("{}:{}: {}", name, broken.line, broken.what));
         return std::nullopt;
     }
 }
