@@ -1,7 +1,6 @@
 #include "platform/links.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,8 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-
-extern char** environ;
+#include <csignal>
 
 namespace peakhaven {
 

@@ -1,6 +1,7 @@
 #include "platform/saves.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -12,8 +13,6 @@
 #include <cstdio>
 #include <cstring>
 #include <set>
-
-#include <fmt/format.h>
 
 #include "platform/sqlite.h"
 
@@ -83,11 +82,15 @@ void bindValue(sqlite::Statement& statement, int index, const Value& value) {
 
 Value readValue(const sqlite::Statement& statement, int column) {
     switch (statement.type(column)) {
-        case sqlite::Type::integer: return static_cast<double>(statement.integer(column));
-        case sqlite::Type::real: return statement.real(column);
-        case sqlite::Type::null: return std::nan("");
+        case sqlite::Type::integer:
+            return static_cast<double>(statement.integer(column));
+        case sqlite::Type::real:
+            return statement.real(column);
+        case sqlite::Type::null:
+            return std::nan("");
         case sqlite::Type::text:
-        case sqlite::Type::blob: return statement.text(column);
+        case sqlite::Type::blob:
+            return statement.text(column);
     }
     return statement.text(column);
 }
@@ -146,8 +149,8 @@ std::string formatValue(const Value& value) {
     if (number == 0) return "0";  // also -0, which the player cannot tell apart
     // Fixed notation with the fewest digits that read back as the same number: no exponent, no trailing zeros.
     std::array<char, 400> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number,
-                                            std::chars_format::fixed);
+    const auto [end, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), number, std::chars_format::fixed);
     if (error != std::errc{}) return fmt::format("{}", number);
     return std::string{buffer.data(), end};
 }
@@ -186,7 +189,7 @@ struct Saves::Impl {
 Saves::Saves() = default;
 Saves::~Saves() = default;
 
-std::vector<Row>& Saves::table(Table table) { return table == Table::pockets ? pockets_ : clues_; }
+std::vector<Row>& Saves::rowsOf(Table table) { return table == Table::pockets ? pockets_ : clues_; }
 
 const std::vector<Row>& Saves::rows(Table table) const { return table == Table::pockets ? pockets_ : clues_; }
 
@@ -194,7 +197,9 @@ std::variant<std::unique_ptr<Saves>, SavesError> Saves::open(const fs::path& fol
     using Kind = SavesError::Kind;
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) return SavesError{Kind::cannotOpen, fmt::format("cannot make the saves folder {}: {}", folder.string(), error.message())};
+    if (error)
+        return SavesError{Kind::cannotOpen,
+                          fmt::format("cannot make the saves folder {}: {}", folder.string(), error.message())};
 
     // flock belongs to the open file, so a second opener is refused in this process as in another one, and the
     // lock goes when the process does, however it ends.
@@ -202,7 +207,9 @@ std::variant<std::unique_ptr<Saves>, SavesError> Saves::open(const fs::path& fol
     int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     // A lock file that this user may only read locks as well: flock asks for no right to write.
     if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return SavesError{Kind::cannotOpen, fmt::format("cannot open the lock file {}: {}", lockFile.string(), errnoText())};
+    if (fd < 0)
+        return SavesError{Kind::cannotOpen,
+                          fmt::format("cannot open the lock file {}: {}", lockFile.string(), errnoText())};
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool held = errno == EWOULDBLOCK;
         const std::string why = errnoText();
@@ -223,7 +230,8 @@ std::variant<std::unique_ptr<Saves>, SavesError> Saves::open(const fs::path& fol
         return saves;
     } catch (const sqlite::Error& failure) {
         if (!failure.damaged()) {
-            return SavesError{Kind::cannotOpen, fmt::format("cannot open {}: {}", saves->file_.string(), failure.what())};
+            return SavesError{Kind::cannotOpen,
+                              fmt::format("cannot open {}: {}", saves->file_.string(), failure.what())};
         }
     }
 
@@ -240,7 +248,8 @@ std::variant<std::unique_ptr<Saves>, SavesError> Saves::open(const fs::path& fol
     try {
         saves->load();
     } catch (const sqlite::Error& failure) {
-        return SavesError{Kind::cannotOpen, fmt::format("cannot make a new {}: {}", saves->file_.string(), failure.what())};
+        return SavesError{Kind::cannotOpen,
+                          fmt::format("cannot make a new {}: {}", saves->file_.string(), failure.what())};
     }
     return saves;
 }
@@ -268,7 +277,7 @@ void Saves::load() {
         if (!tables.contains(name.table)) continue;
         auto statement = db.prepare(fmt::format("SELECT * FROM {} ORDER BY id", name.table));
         const int id = statement.needColumn("id"), item = statement.needColumn(name.column);
-        while (statement.step()) table(which).push_back({statement.integer(id), statement.text(item)});
+        while (statement.step()) rowsOf(which).push_back({statement.integer(id), statement.text(item)});
     }
     if (tables.contains("events")) {
         auto statement = db.prepare("SELECT * FROM events ORDER BY id");
@@ -329,18 +338,18 @@ void Saves::eraseAllKeys() {
     impl_->keys.clear();
 }
 
-std::int64_t Saves::insert(Table which, std::string_view name) {
-    std::vector<Row>& rows = table(which);
+std::int64_t Saves::insert(Table table, std::string_view name) {
+    std::vector<Row>& rows = rowsOf(table);
     // Rows are kept in id order, so the last has the largest id.
     const std::int64_t id = rows.empty() ? 1 : rows.back().id + 1;
     rows.push_back({id, std::string{name}});
-    impl_->changes(which).ids.insert(id);
+    impl_->changes(table).ids.insert(id);
     return id;
 }
 
-void Saves::eraseNamed(Table which, std::string_view name) {
-    std::vector<Row>& rows = table(which);
-    TableChanges& changes = impl_->changes(which);
+void Saves::eraseNamed(Table table, std::string_view name) {
+    std::vector<Row>& rows = rowsOf(table);
+    TableChanges& changes = impl_->changes(table);
     std::erase_if(rows, [&](const Row& row) {
         if (row.name != name) return false;
         changes.ids.insert(row.id);
@@ -348,9 +357,9 @@ void Saves::eraseNamed(Table which, std::string_view name) {
     });
 }
 
-void Saves::recreate(Table which) {
-    table(which).clear();
-    TableChanges& changes = impl_->changes(which);
+void Saves::recreate(Table table) {
+    rowsOf(table).clear();
+    TableChanges& changes = impl_->changes(table);
     changes.recreated = true;
     changes.ids.clear();
 }
@@ -411,8 +420,9 @@ void Saves::write() {
 
     if (impl.keysCleared) db.exec("DELETE FROM store");
     if (!impl.keys.empty()) {
-        auto upsert = db.prepare("INSERT INTO store (key, value) VALUES (?1, ?2) "
-                                 "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+        auto upsert = db.prepare(
+            "INSERT INTO store (key, value) VALUES (?1, ?2) "
+            "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
         auto remove = db.prepare("DELETE FROM store WHERE key = ?1");
         for (const std::string& key : impl.keys) {
             const auto found = keys_.find(key);
@@ -431,14 +441,15 @@ void Saves::write() {
         if (!changes.any()) continue;
         const TableNames name = names(which);
         if (changes.recreated) {
-            db.exec(fmt::format("DROP TABLE IF EXISTS {0}; CREATE TABLE {0} (id INTEGER PRIMARY KEY, {1});",
-                                name.table, name.column));
+            db.exec(fmt::format("DROP TABLE IF EXISTS {0}; CREATE TABLE {0} (id INTEGER PRIMARY KEY, {1});", name.table,
+                                name.column));
         }
-        auto upsert = db.prepare(fmt::format("INSERT INTO {0} (id, {1}) VALUES (?1, ?2) "
-                                             "ON CONFLICT (id) DO UPDATE SET {1} = excluded.{1}",
-                                             name.table, name.column));
+        auto upsert =
+            db.prepare(fmt::format("INSERT INTO {0} (id, {1}) VALUES (?1, ?2) "
+                                   "ON CONFLICT (id) DO UPDATE SET {1} = excluded.{1}",
+                                   name.table, name.column));
         auto remove = db.prepare(fmt::format("DELETE FROM {} WHERE id = ?1", name.table));
-        const std::vector<Row>& rows = table(which);
+        const std::vector<Row>& rows = rowsOf(which);
         for (const std::int64_t id : changes.ids) {
             const auto found = std::lower_bound(rows.begin(), rows.end(), id,
                                                 [](const Row& row, std::int64_t wanted) { return row.id < wanted; });

@@ -91,7 +91,7 @@ private:
     Saves();
     void load();
     void write();
-    std::vector<Row>& table(Table table);
+    std::vector<Row>& rowsOf(Table table);
 
     std::unique_ptr<Impl> impl_;  // the connection, the lock, and what is still to be written
     std::filesystem::path file_;

@@ -1,5 +1,8 @@
 #include "platform/settings.h"
 
+#include <fmt/format.h>
+#include <toml++/toml.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -7,9 +10,6 @@
 #include <iterator>
 #include <sstream>
 #include <string_view>
-
-#include <fmt/format.h>
-#include <toml++/toml.h>
 
 namespace peakhaven {
 
@@ -46,7 +46,8 @@ constexpr std::array entries{
 };
 
 const Entry* findEntry(std::string_view key) {
-    const auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.key == key; });
+    const auto* const found =
+        std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.key == key; });
     return found != entries.end() ? &*found : nullptr;
 }
 
@@ -77,8 +78,9 @@ SettingsError errorAt(const fs::path& file, const toml::source_region& where, st
 
 std::string defaultSettingsText() {
     const Settings defaults;
-    std::string text = "# The settings of Peakhaven that its maker chooses for a build.\n"
-                       "# Every value is a text in double quotes; a setting left out keeps the value shown here.\n";
+    std::string text =
+        "# The settings of Peakhaven that its maker chooses for a build.\n"
+        "# Every value is a text in double quotes; a setting left out keeps the value shown here.\n";
     for (const Entry& entry : entries) {
         // toml++ writes the value with TOML's own quoting, so a default with quotes or a backslash stays valid.
         std::ostringstream value;
@@ -130,7 +132,8 @@ std::variant<Settings, SettingsError> readSettings(const fs::path& file) {
         }
         const std::string& value = string->get();
         if (entry->hexDigits != 0 && !hexadecimal(value, entry->hexDigits)) {
-            mistake(node.source(), fmt::format("{} must be {} hexadecimal digits, or empty", entry->key, entry->hexDigits));
+            mistake(node.source(),
+                    fmt::format("{} must be {} hexadecimal digits, or empty", entry->key, entry->hexDigits));
             continue;
         }
         settings.*entry->field = value;

@@ -11,14 +11,14 @@ namespace peakhaven {
 // empty by default; an empty address opens nothing.
 struct Settings {
     std::string packageIdentifier;
-    std::string storeTarget = "desktop";       // the store the build targets
+    std::string storeTarget = "desktop";  // the store the build targets
     std::string iOSAppId;
     std::string nookAppEAN = "Your Nook App's EAN";
-    std::string productPage;                   // attached to share posts
-    std::string supportAddress;                // the support mail's recipient
-    std::string socialProfile;                 // the rating screen's link
-    std::string analyticsGameKey;              // 32 hexadecimal digits, or empty; never printed
-    std::string analyticsSecretKey;            // 40 hexadecimal digits, or empty; never printed
+    std::string productPage;         // attached to share posts
+    std::string supportAddress;      // the support mail's recipient
+    std::string socialProfile;       // the rating screen's link
+    std::string analyticsGameKey;    // 32 hexadecimal digits, or empty; never printed
+    std::string analyticsSecretKey;  // 40 hexadecimal digits, or empty; never printed
     std::string otherGamesBlurb = "Peakhaven is our first game. There are no other games of ours yet.";
     std::string otherGamesLink;
     friend bool operator==(const Settings&, const Settings&) = default;

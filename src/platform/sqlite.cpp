@@ -1,8 +1,7 @@
 #include "platform/sqlite.h"
 
-#include <sqlite3.h>
-
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 namespace peakhaven::sqlite {
 
@@ -88,11 +87,16 @@ int Statement::needColumn(std::string_view name) const {
 
 Type Statement::type(int column) const {
     switch (sqlite3_column_type(statement_, column)) {
-        case SQLITE_INTEGER: return Type::integer;
-        case SQLITE_FLOAT: return Type::real;
-        case SQLITE_TEXT: return Type::text;
-        case SQLITE_BLOB: return Type::blob;
-        default: return Type::null;
+        case SQLITE_INTEGER:
+            return Type::integer;
+        case SQLITE_FLOAT:
+            return Type::real;
+        case SQLITE_TEXT:
+            return Type::text;
+        case SQLITE_BLOB:
+            return Type::blob;
+        default:
+            return Type::null;
     }
 }
 

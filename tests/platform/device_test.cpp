@@ -1,22 +1,32 @@
 // The device's language from the locale variables, and what uname tells of the machine.
-#include <gtest/gtest.h>
+#include "platform/device.h"
 
+#include <gtest/gtest.h>
 #include <sys/utsname.h>
 
 #include <cstdlib>
 #include <optional>
-
-#include "platform/device.h"
 
 namespace peakhaven {
 namespace {
 
 TEST(Device, LanguageOfLocale) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"de_DE.UTF-8", "de"}, {"pt_BR", "pt"},     {"zh_CN.UTF-8", "zh"}, {"de", "de"},
-        {"sr_RS@latin", "sr"}, {"ca@valencia", "ca"}, {"FR_fr", "fr"},     {"fil_PH", "fil"},
-        {"C", ""},             {"POSIX", ""},        {"", ""},             {"C.UTF-8", ""},
-        {"en_US:de_DE", "en"}, {"english", ""},      {"1a_B", ""},
+        {"de_DE.UTF-8", "de"},
+        {"pt_BR", "pt"},
+        {"zh_CN.UTF-8", "zh"},
+        {"de", "de"},
+        {"sr_RS@latin", "sr"},
+        {"ca@valencia", "ca"},
+        {"FR_fr", "fr"},
+        {"fil_PH", "fil"},
+        {"C", ""},
+        {"POSIX", ""},
+        {"", ""},
+        {"C.UTF-8", ""},
+        {"en_US:de_DE", "en"},
+        {"english", ""},
+        {"1a_B", ""},
     };
     for (const auto& [locale, language] : cases) EXPECT_EQ(languageOfLocale(locale), language) << locale;
 }

@@ -1,14 +1,14 @@
 // Addresses handed to the desktop's opener, here a script on PATH that writes down how it was started.
-#include <gtest/gtest.h>
+#include "platform/links.h"
 
-#include <signal.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
-#include "platform/links.h"
 #include "scratch.h"
 
 namespace peakhaven {
@@ -33,10 +33,13 @@ public:
         fs::create_directories(folder_ / "calls");
         if (installed) {
             const fs::path script = folder_ / "bin" / "xdg-open";
-            writeFile(script, "#!/bin/sh\n"
-                              "calls='" + (folder_ / "calls").string() + "'\n"
-                              "printf '%s\\0' \"$$\" \"$@\" > \"$calls/.$$\" && mv \"$calls/.$$\" \"$calls/$$\"\n"
-                              "case \"$1\" in *slow*) exec sleep 30;; esac\n");
+            writeFile(script,
+                      "#!/bin/sh\n"
+                      "calls='" +
+                          (folder_ / "calls").string() +
+                          "'\n"
+                          "printf '%s\\0' \"$$\" \"$@\" > \"$calls/.$$\" && mv \"$calls/.$$\" \"$calls/$$\"\n"
+                          "case \"$1\" in *slow*) exec sleep 30;; esac\n");
             fs::permissions(script, fs::perms::owner_all);
         }
         const char* path = std::getenv("PATH");
@@ -158,7 +161,8 @@ TEST(MailtoUrl, EncodesEveryPartAsAMailAddressNeeds) {
         {"help@example.com", "Peakhaven 1.1", "Hello world\nline 2",
          "mailto:help@example.com?subject=Peakhaven%201.1&body=Hello%20world%0D%0Aline%202"},
         {"help@example.com", "", "a\r\nb\rc\n", "mailto:help@example.com?body=a%0D%0Ab%0D%0Ac%0D%0A"},
-        {"help@example.com", "Grüße & ?=#%+", "", "mailto:help@example.com?subject=Gr%C3%BC%C3%9Fe%20%26%20%3F%3D%23%25%2B"},
+        {"help@example.com", "Grüße & ?=#%+", "",
+         "mailto:help@example.com?subject=Gr%C3%BC%C3%9Fe%20%26%20%3F%3D%23%25%2B"},
         {"help@example.com", "two\nlines", "", "mailto:help@example.com?subject=two%20lines"},
         {"a@example.com,b@example.com", "", "", "mailto:a@example.com,b@example.com"},
         {"odd?name&x=y@example.com", "", "", "mailto:odd%3Fname%26x%3Dy@example.com"},

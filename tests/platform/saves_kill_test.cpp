@@ -1,13 +1,12 @@
 // A process that commits without pause is killed at random moments; every reopening must find the state of one
 // whole commit, the last one that returned or the one in flight, and a sound file.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
-#include <signal.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <random>
 #include <thread>

@@ -1,14 +1,14 @@
 // The saves on a real data.db: types and ids across reopening, the lock, damaged files, refused writes.
-#include <gtest/gtest.h>
+#include "platform/saves.h"
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <limits>
 
-#include "platform/saves.h"
 #include "platform/sqlite.h"
 #include "scratch.h"
 
@@ -145,7 +145,7 @@ TEST(Saves, IdsContinueFromTheLargestAndRestartAfterRecreate) {
         saves->eraseNamed(Table::pockets, "rope");
         EXPECT_EQ(saves->insert(Table::pockets, "lamp"), 3);  // the largest left is 2
         saves->eraseNamed(Table::pockets, "key");
-        EXPECT_EQ(saves->insert(Table::pockets, "key"), 4);   // a gap below the largest stays a gap
+        EXPECT_EQ(saves->insert(Table::pockets, "key"), 4);  // a gap below the largest stays a gap
         EXPECT_EQ(saves->insert(Table::pockets, "key"), 5);
         ASSERT_TRUE(saves->commit());
     }
@@ -170,10 +170,11 @@ TEST(Saves, RowsAreReadByColumnNameWhateverTheTablesShape) {
     const ScratchFolder folder;
     {
         sqlite::Database db{folder / "data.db", sqlite::Database::Mode::readWriteCreate};
-        db.exec("CREATE TABLE pockets (item, found_in TEXT, id INTEGER PRIMARY KEY);"
-                "INSERT INTO pockets (item, found_in, id) VALUES ('map', 'shop', 7), (42, 'street', 2);"
-                "CREATE TABLE store (value, key TEXT PRIMARY KEY);"
-                "INSERT INTO store (value, key) VALUES (3, 'n'), ('3', 't');");
+        db.exec(
+            "CREATE TABLE pockets (item, found_in TEXT, id INTEGER PRIMARY KEY);"
+            "INSERT INTO pockets (item, found_in, id) VALUES ('map', 'shop', 7), (42, 'street', 2);"
+            "CREATE TABLE store (value, key TEXT PRIMARY KEY);"
+            "INSERT INTO store (value, key) VALUES (3, 'n'), ('3', 't');");
     }
     auto saves = openSaves(folder.path());
     EXPECT_EQ(saves->rows(Table::pockets), (std::vector<Row>{{2, "42"}, {7, "map"}}));
@@ -187,7 +188,8 @@ TEST(Saves, ArchiveAndAchievementsPersistWithTheirLimits) {
     const ScratchFolder folder;
     {
         auto saves = openSaves(folder.path());
-        for (int n = 1; n <= 5; ++n) saves->appendEvent("event " + std::to_string(n), n == 3 ? std::nullopt : std::optional{n * 1.5}, 3);
+        for (int n = 1; n <= 5; ++n)
+            saves->appendEvent("event " + std::to_string(n), n == 3 ? std::nullopt : std::optional{n * 1.5}, 3);
         saves->unlockAchievement("first");
         saves->unlockAchievement("second");
         saves->unlockAchievement("first");
@@ -201,7 +203,8 @@ TEST(Saves, ArchiveAndAchievementsPersistWithTheirLimits) {
     saves->appendEvent("event 7", std::nullopt, 3);
     ASSERT_TRUE(saves->commit());
     saves.reset();
-    EXPECT_EQ(openSaves(folder.path())->events(), (Events{{"event 4", 6.0}, {"event 5", 7.5}, {"event 7", std::nullopt}}));
+    EXPECT_EQ(openSaves(folder.path())->events(),
+              (Events{{"event 4", 6.0}, {"event 5", 7.5}, {"event 7", std::nullopt}}));
 }
 
 TEST(Saves, NothingChangedMeansNoTransaction) {
@@ -215,8 +218,8 @@ TEST(Saves, NothingChangedMeansNoTransaction) {
     // Another connection holds the write lock: any transaction of ours would fail at once.
     sqlite::Database other{saves->file(), sqlite::Database::Mode::readWriteCreate};
     other.exec("BEGIN IMMEDIATE");
-    saves->set("a", 1.0);           // the same value is no change
-    saves->setIfNew("a", 2.0);      // nor is a present key
+    saves->set("a", 1.0);       // the same value is no change
+    saves->setIfNew("a", 2.0);  // nor is a present key
     saves->erase("absent");
     saves->eraseNamed(Table::clues, "absent");
     EXPECT_FALSE(saves->waiting());
@@ -255,7 +258,7 @@ TEST(Saves, RefusedWritesRollBackKeepTheChangesAndReportOncePerFailure) {
     EXPECT_NE(reports.heard[0].find(saves->file().string()), std::string::npos) << reports.heard[0];
     EXPECT_EQ(storedValue(saves->file(), "key"), "1");  // nothing of the failed commits reached the file
     EXPECT_EQ(storedValue(saves->file(), "pair"), "(absent)");
-    EXPECT_EQ(saves->get("key"), Value{2.0});           // while the game goes on with them
+    EXPECT_EQ(saves->get("key"), Value{2.0});  // while the game goes on with them
 
     ASSERT_TRUE(saves->commit());
     EXPECT_FALSE(saves->waiting());
@@ -390,10 +393,11 @@ TEST(Saves, ADamagedFileIsKeptAsItWasAndANewGameBegins) {
     const std::string real = realDatabase();
     ASSERT_GT(real.size(), 3U * 4096);
     const std::vector<Damage> damages{
-        {"not a database at all", [](std::string) { return std::string(5000, 'x'); }},
+        {"not a database at all", [](const std::string&) { return std::string(5000, 'x'); }},
         {"a header of nonsense", [](std::string bytes) { return bytes.replace(0, 16, "Not SQLite at all"); }},
-        {"a table page overwritten", [](std::string bytes) { return bytes.replace(2 * 4096, 4096, std::string(4096, '\xee')); }},
-        {"cut short", [](std::string bytes) { return bytes.substr(0, 4096 + 512); }},
+        {"a table page overwritten",
+         [](std::string bytes) { return bytes.replace(std::size_t{2} * 4096, 4096, std::string(4096, '\xee')); }},
+        {"cut short", [](const std::string& bytes) { return bytes.substr(0, 4096 + 512); }},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.what);

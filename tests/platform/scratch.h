@@ -93,11 +93,13 @@ inline std::string inChild(const std::function<std::string()>& body) {
     ::close(pipeFds[1]);
     std::string said;
     char buffer[512];
-    for (ssize_t got = 0; (got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(got));
+    for (ssize_t got = 0; (got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<std::size_t>(got));
     ::close(pipeFds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) said += " (the child died, status " + std::to_string(status) + ")";
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        said += " (the child died, status " + std::to_string(status) + ")";
     return said;
 }
 

@@ -29,7 +29,8 @@ TEST(Analytics, ArchivesTheNewestEventsAndListsThoseOfThisLaunch) {
     auto saves = openSaves(folder.path());
     const auto events = saves->events();
     ASSERT_EQ(events.size(), Analytics::archived);  // "start" was the oldest, and went
-    EXPECT_EQ(events.front(), (std::pair<std::string, std::optional<double>>{"playTimeInMinutes:chapters:chapter_1", 1.0}));
+    EXPECT_EQ(events.front(),
+              (std::pair<std::string, std::optional<double>>{"playTimeInMinutes:chapters:chapter_1", 1.0}));
     EXPECT_EQ(events.back().second, std::optional<double>{Analytics::archived});
     Analytics relaunched{*saves};
     EXPECT_TRUE(relaunched.sentSinceLaunch().empty());

@@ -1,11 +1,12 @@
 // The settings file: its defaults read back as the defaults, each key reaches its value, and each mistake is
 // named with its file and line, never showing a key of a service.
+#include "platform/settings.h"
+
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <sstream>
 
-#include "platform/settings.h"
 #include "scratch.h"
 
 namespace peakhaven {
@@ -71,6 +72,7 @@ TEST(Settings, TheDefaultFileReadsAsTheDefaultsWithACommentOnEveryValue) {
         previous = line;
     }
     std::vector<std::string> expected;
+    expected.reserve(settings.size());
     for (const Setting& setting : settings) expected.emplace_back(setting.key);
     EXPECT_EQ(keys, expected);
 }
@@ -104,7 +106,8 @@ TEST(Settings, MistakesAreNamedWithFileAndLineAndNoKeyShows) {
         {"a key not hexadecimal", "analytics_secret_key = \"" + secretKey.substr(1) + "g\"\n", 1, "40 hexadecimal"},
         {"a key not quoted", "\nanalytics_game_key = " + gameKey + "\n", 2, "text in double quotes"},
         {"a key unterminated", "analytics_secret_key = \"" + secretKey + "\n", 1, "text in double quotes"},
-        {"a key twice", "analytics_game_key = \"" + gameKey + "\"\nanalytics_game_key = \"" + gameKey + "\"\n", 2, "cannot be read"},
+        {"a key twice", "analytics_game_key = \"" + gameKey + "\"\nanalytics_game_key = \"" + gameKey + "\"\n", 2,
+         "cannot be read"},
     };
     const ScratchFolder folder;
     const auto file = folder / "settings.toml";
