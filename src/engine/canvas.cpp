@@ -73,14 +73,8 @@ std::uint32_t multiply(std::uint32_t s, std::uint32_t d) {
 void blendRow(std::uint32_t* dst, const std::uint32_t* src, int count, Blend blend) {
     switch (blend) {
         case Blend::normal:
-            for (int i = 0; i < count; ++i) {
-                const std::uint32_t s = src[i], sa = s >> 24;
-                if (sa == 255) {
-                    dst[i] = s;
-                } else if (s != 0) {
-                    dst[i] = addSaturated(s, scaled(dst[i], 256 - sa));
-                }
-            }
+            // Without a branch: an opaque source leaves nothing of what was under it, a clear one all of it.
+            for (int i = 0; i < count; ++i) dst[i] = addSaturated(src[i], scaled(dst[i], 256 - (src[i] >> 24)));
             return;
         case Blend::add:
             for (int i = 0; i < count; ++i) {
@@ -116,7 +110,13 @@ std::uint32_t alphaWeight(double alpha) {
 
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
-std::uint32_t weight(double coverage) { return static_cast<std::uint32_t>(std::lround(clamp01(coverage) * 256)); }
+// A part from 0 to 1 as a weight from 0 to 256. Rounding by hand: this runs for every pixel of an edge.
+std::uint32_t weight(double part) { return static_cast<std::uint32_t>(clamp01(part) * 256 + 0.5); }
+
+int floorToInt(double v) {
+    const int whole = static_cast<int>(v);
+    return whole - (v < whole ? 1 : 0);
+}
 
 bool nearZero(double v) { return std::abs(v) < 1e-9; }
 
@@ -128,13 +128,15 @@ struct BoxView {
         : box(frameBox),
           inverse(toFrame),
           gx(std::hypot(toFrame.a, toFrame.c)),
-          gy(std::hypot(toFrame.b, toFrame.d)) {}
+          gy(std::hypot(toFrame.b, toFrame.d)),
+          perGx(1 / gx),
+          perGy(1 / gy) {}
 
     // The part of a canvas pixel, given by its centre's place in the frame, that lies inside the box: exact for
     // edges along the canvas axes, and a close estimate for turned ones.
     [[nodiscard]] double coverage(Point p) const {
-        const double left = (p.x - box.left) / gx, right = (box.left + box.width - p.x) / gx;
-        const double top = (p.y - box.top) / gy, bottom = (box.top + box.height - p.y) / gy;
+        const double left = (p.x - box.left) * perGx, right = (box.left + box.width - p.x) * perGx;
+        const double top = (p.y - box.top) * perGy, bottom = (box.top + box.height - p.y) * perGy;
         const double across = clamp01(left + 0.5) + clamp01(right + 0.5) - 1;
         const double down = clamp01(top + 0.5) + clamp01(bottom + 0.5) - 1;
         return across > 0 && down > 0 ? across * down : 0;
@@ -167,21 +169,50 @@ struct BoxView {
     Transform inverse;
     double gx;
     double gy;
+    double perGx;
+    double perGy;
 };
 
-// The part of a canvas pixel inside the ellipse that fills a box: its distance from the outline in canvas pixels,
-// estimated from how fast the ellipse's equation changes there.
-double ellipseCoverage(const BoxView& view, Point p) {
-    const double rx = view.box.width / 2, ry = view.box.height / 2;
-    if (rx <= 0 || ry <= 0) return 0;
-    const double qx = (p.x - view.box.left - rx) / rx, qy = (p.y - view.box.top - ry) / ry;
-    const double r = std::hypot(qx, qy);
-    if (r < 1e-9) return 1;
-    const Transform& t = view.inverse;
-    const double gradX = (qx / rx * t.a + qy / ry * t.b) / r, gradY = (qx / rx * t.c + qy / ry * t.d) / r;
-    const double distance = (r - 1) / std::hypot(gradX, gradY);
-    return clamp01(0.5 - distance);
-}
+// The ellipse that fills a box of a frame, as the canvas sees it. A pixel's part inside it follows from its
+// distance to the outline in canvas pixels, estimated from how fast the ellipse's equation changes there; pixels
+// clearly inside or outside skip the estimate.
+struct EllipseView {
+    explicit EllipseView(const BoxView& view)
+        : inverse(view.inverse),
+          rx(view.box.width / 2),
+          ry(view.box.height / 2),
+          cx(view.box.left + rx),
+          cy(view.box.top + ry) {
+        if (rx <= 0 || ry <= 0) return;
+        // How fast the unit-circle coordinates change a canvas pixel, which bounds how fast the radius does.
+        const double fastest = std::sqrt((inverse.a * inverse.a + inverse.c * inverse.c) / (rx * rx) +
+                                         (inverse.b * inverse.b + inverse.d * inverse.d) / (ry * ry));
+        const double inner = std::max(0.0, 1 - fastest / 2), outer = 1 + fastest / 2;
+        innerSquared = inner * inner;
+        outerSquared = outer * outer;
+    }
+
+    [[nodiscard]] double coverage(Point p) const {
+        if (rx <= 0 || ry <= 0) return 0;
+        const double qx = (p.x - cx) / rx, qy = (p.y - cy) / ry;
+        const double squared = qx * qx + qy * qy;
+        if (squared <= innerSquared) return 1;
+        if (squared >= outerSquared) return 0;
+        const double r = std::sqrt(squared);
+        const double gradX = (qx / rx * inverse.a + qy / ry * inverse.b) / r;
+        const double gradY = (qx / rx * inverse.c + qy / ry * inverse.d) / r;
+        const double distance = (r - 1) / std::sqrt(gradX * gradX + gradY * gradY);
+        return clamp01(0.5 - distance);
+    }
+
+    Transform inverse;
+    double rx;
+    double ry;
+    double cx;
+    double cy;
+    double innerSquared = 0;
+    double outerSquared = 0;
+};
 
 Area grown(const Area& box, double by) {
     return {box.left - by, box.top - by, box.width + 2 * by, box.height + 2 * by};
@@ -246,9 +277,8 @@ struct Tap {
 
 Tap tapAt(double u, int size) {
     const double t = u - 0.5;
-    const double whole = std::floor(t);
-    const int first = static_cast<int>(whole);
-    const auto w = static_cast<std::uint32_t>(std::lround((t - whole) * 256));
+    const int first = floorToInt(t);
+    const auto w = static_cast<std::uint32_t>((t - first) * 256 + 0.5);
     return {std::clamp(first, 0, size - 1), std::clamp(first + 1, 0, size - 1), w};
 }
 
@@ -352,6 +382,10 @@ void Canvas::drawAxisAligned(const Bitmap& picture, const Transform& toCanvas, c
         const double inside = std::min(x + 1.0, right) - std::max(static_cast<double>(x), left);
         columns[x - x0] = {tapAt((x + 0.5 - left) / toCanvas.a, picture.width), weight(inside)};
     }
+    const int firstColumn = columns.front().tap.first, lastColumn = columns.back().tap.second;
+    // Each row mixes its two source rows once, over the columns it uses; then every canvas pixel mixes two
+    // neighbours of that.
+    std::vector<std::uint32_t> between(static_cast<std::size_t>(picture.width));
     const std::uint32_t k = alphaWeight(paint.alpha);
     for (int y = y0; y < y1; ++y) {
         const double inside = std::min(y + 1.0, bottom) - std::max(static_cast<double>(y), top);
@@ -359,10 +393,14 @@ void Canvas::drawAxisAligned(const Bitmap& picture, const Transform& toCanvas, c
         const Tap tap = tapAt((y + 0.5 - top) / toCanvas.d, picture.height);
         const std::uint32_t* row0 = &picture.pixels[static_cast<std::size_t>(tap.first) * picture.width];
         const std::uint32_t* row1 = &picture.pixels[static_cast<std::size_t>(tap.second) * picture.width];
+        const std::uint32_t* source = row0;
+        if (tap.weight != 0 && tap.first != tap.second) {
+            for (int i = firstColumn; i <= lastColumn; ++i) between[i] = mix(row0[i], row1[i], tap.weight);
+            source = between.data();
+        }
         for (int x = x0; x < x1; ++x) {
             const Column& c = columns[x - x0];
-            std::uint32_t p = mix(row0[c.tap.first], row0[c.tap.second], c.tap.weight);
-            if (tap.weight != 0) p = mix(p, mix(row1[c.tap.first], row1[c.tap.second], c.tap.weight), tap.weight);
+            const std::uint32_t p = mix(source[c.tap.first], source[c.tap.second], c.tap.weight);
             const std::uint32_t cover = c.cover * rowWeight >> 8;
             row_[x] = cover == 256 ? p : scaled(p, cover);
         }
@@ -398,10 +436,15 @@ void Canvas::fillShape(Shape shape, const Area& outer, const Area* inner, const 
     const auto toFrame = toCanvas.inverse();
     if (!toFrame) return;
     const BoxView view(outer, *toFrame);
+    const EllipseView round(view);
     std::optional<BoxView> hole;
-    if (inner != nullptr && inner->width > 0 && inner->height > 0) hole.emplace(*inner, *toFrame);
-    const auto coverage = [shape](const BoxView& v, Point p) {
-        return shape == Shape::rect ? v.coverage(p) : ellipseCoverage(v, p);
+    std::optional<EllipseView> roundHole;
+    if (inner != nullptr && inner->width > 0 && inner->height > 0) {
+        hole.emplace(*inner, *toFrame);
+        roundHole.emplace(*hole);
+    }
+    const auto coverage = [shape](const BoxView& box, const EllipseView& ellipse, Point p) {
+        return shape == Shape::rect ? box.coverage(p) : ellipse.coverage(p);
     };
     const std::uint32_t solid = pack(color.r, color.g, color.b, 255);
     const std::uint32_t k = alphaWeight(paint.alpha);
@@ -410,8 +453,8 @@ void Canvas::fillShape(Shape shape, const Area& outer, const Area* inner, const 
         const auto [begin, end] = view.span(y, target_.width);
         Point p = toFrame->apply({begin + 0.5, y + 0.5});
         for (int x = begin; x < end; ++x, p.x += toFrame->a, p.y += toFrame->b) {
-            double cover = coverage(view, p);
-            if (hole && cover > 0) cover = std::max(0.0, cover - coverage(*hole, p));
+            double cover = coverage(view, round, p);
+            if (hole && cover > 0) cover = std::max(0.0, cover - coverage(*hole, *roundHole, p));
             row_[x] = scaled(solid, weight(cover) * k >> 8);
         }
         finishRow(y, begin, end, paint);
@@ -441,18 +484,20 @@ void Canvas::fillUprightRect(const Area& outer, const Area* inner, const Transfo
     const int y0 = static_cast<int>(std::max(0.0, std::floor(out.top)));
     const int y1 = static_cast<int>(std::min(static_cast<double>(target_.height), std::ceil(out.bottom)));
     if (x0 >= x1 || y0 >= y1) return;
-    std::vector<double> across(static_cast<std::size_t>(x1 - x0)), holeAcross(across.size(), 0.0);
+    // Weights from 0 to 256 a column and a row; a pixel's is their product.
+    std::vector<std::uint32_t> across(static_cast<std::size_t>(x1 - x0)), holeAcross(across.size(), 0);
     for (int x = x0; x < x1; ++x) {
-        across[x - x0] = overlap(x, out.left, out.right);
-        if (holed) holeAcross[x - x0] = overlap(x, in.left, in.right);
+        across[x - x0] = weight(overlap(x, out.left, out.right));
+        if (holed) holeAcross[x - x0] = weight(overlap(x, in.left, in.right));
     }
     const std::uint32_t solid = pack(color.r, color.g, color.b, 255);
-    const double k = clamp01(paint.alpha);
+    const std::uint32_t k = alphaWeight(paint.alpha);
     for (int y = y0; y < y1; ++y) {
-        const double down = overlap(y, out.top, out.bottom), holeDown = holed ? overlap(y, in.top, in.bottom) : 0;
+        const std::uint32_t down = weight(overlap(y, out.top, out.bottom));
+        const std::uint32_t holeDown = holed ? weight(overlap(y, in.top, in.bottom)) : 0;
         for (int x = x0; x < x1; ++x) {
-            const double cover = across[x - x0] * down - holeAcross[x - x0] * holeDown;
-            row_[x] = scaled(solid, weight(cover * k));
+            const std::uint32_t cover = (across[x - x0] * down - holeAcross[x - x0] * holeDown) >> 8;
+            row_[x] = scaled(solid, cover * k >> 8);
         }
         finishRow(y, x0, x1, paint);
     }
