@@ -292,6 +292,11 @@ std::uint32_t sample(const Bitmap& picture, Point p) {
 
 bool nearWhole(double v) { return std::abs(v - std::round(v)) < 1e-3; }
 
+// Sprites are mostly clear around what they show: rows with nothing in them are not drawn at all.
+bool allClear(const std::uint32_t* row, int from, int to) {
+    return std::all_of(row + from, row + to, [](std::uint32_t p) { return p == 0; });
+}
+
 }  // namespace
 
 std::uint32_t premultiplied(Color color, double alpha) {
@@ -354,6 +359,7 @@ void Canvas::drawCopy(const Bitmap& picture, int left, int top, const Paint& pai
     const std::uint32_t k = alphaWeight(paint.alpha);
     for (int y = y0; y < y1; ++y) {
         const std::uint32_t* src = &picture.pixels[static_cast<std::size_t>(y - top) * picture.width + (x0 - left)];
+        if (allClear(src, 0, x1 - x0)) continue;
         if (k == 256) {
             std::memcpy(&row_[x0], src, static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t));
         } else {
@@ -386,11 +392,22 @@ void Canvas::drawAxisAligned(const Bitmap& picture, const Transform& toCanvas, c
     // Each row mixes its two source rows once, over the columns it uses; then every canvas pixel mixes two
     // neighbours of that.
     std::vector<std::uint32_t> between(static_cast<std::size_t>(picture.width));
+    enum class Seen : std::uint8_t { unknown, clear, shown };
+    std::vector<Seen> rows(static_cast<std::size_t>(picture.height), Seen::unknown);
+    const auto clearRow = [&](int row) {
+        Seen& seen = rows[static_cast<std::size_t>(row)];
+        if (seen == Seen::unknown) {
+            const std::uint32_t* pixels = &picture.pixels[static_cast<std::size_t>(row) * picture.width];
+            seen = allClear(pixels, firstColumn, lastColumn + 1) ? Seen::clear : Seen::shown;
+        }
+        return seen == Seen::clear;
+    };
     const std::uint32_t k = alphaWeight(paint.alpha);
     for (int y = y0; y < y1; ++y) {
         const double inside = std::min(y + 1.0, bottom) - std::max(static_cast<double>(y), top);
         const std::uint32_t rowWeight = weight(inside) * k >> 8;
         const Tap tap = tapAt((y + 0.5 - top) / toCanvas.d, picture.height);
+        if (clearRow(tap.first) && (tap.weight == 0 || clearRow(tap.second))) continue;
         const std::uint32_t* row0 = &picture.pixels[static_cast<std::size_t>(tap.first) * picture.width];
         const std::uint32_t* row1 = &picture.pixels[static_cast<std::size_t>(tap.second) * picture.width];
         const std::uint32_t* source = row0;

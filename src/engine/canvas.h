@@ -54,8 +54,8 @@ public:
 
     void clear(Color color = black, double alpha = 1);
 
-    // Sampled bilinearly; a picture that shrinks to less than half is first reduced by whole boxes of pixels,
-    // so that no pixel of it is skipped.
+    // Sampled bilinearly; a picture shrunk to half or less is first reduced by boxes of pixels, so that no pixel
+    // of it is skipped. Rows with nothing in them cost next to nothing.
     void draw(const Bitmap& picture, const Transform& toCanvas, const Paint& paint = {});
 
     void fillRect(const Area& box, const Transform& toCanvas, Color color, const Paint& paint = {});

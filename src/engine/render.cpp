@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace peakhaven {
@@ -29,6 +30,21 @@ void drawMissingPicture(Canvas& canvas, const Area& box, const Transform& toCanv
     const double right = box.left + box.width, bottom = box.top + box.height;
     drawLine(canvas, {box.left, box.top}, {right, bottom}, line, toCanvas, missingColor);
     drawLine(canvas, {right, box.top}, {box.left, bottom}, line, toCanvas, missingColor);
+}
+
+// Whether a box of a frame, placed on the canvas, reaches into it at all.
+bool reaches(const Area& box, const Transform& toCanvas, const Canvas& canvas) {
+    double left = std::numeric_limits<double>::infinity(), top = left, right = -left, bottom = -left;
+    for (const Point corner : {Point{box.left, box.top}, Point{box.left + box.width, box.top},
+                               Point{box.left, box.top + box.height},
+                               Point{box.left + box.width, box.top + box.height}}) {
+        const Point p = toCanvas.apply(corner);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    return right > 0 && bottom > 0 && left < canvas.width() && top < canvas.height();
 }
 
 struct Level {
@@ -65,6 +81,10 @@ void Renderer::render(const Display& display, Canvas& canvas) {
 
         const Paint paint{.alpha = level.alpha, .tint = white, .blend = node.blend};
         const Area box = localBox(node);
+        // What lies wholly off the canvas is not seen, so its picture is not decoded either.
+        const double reach = node.stroke ? node.strokeWidth / 2 : 0;
+        const Area inked{box.left - reach, box.top - reach, box.width + 2 * reach, box.height + 2 * reach};
+        if (node.kind != NodeKind::text && !reaches(inked, level.toCanvas, canvas)) return;
         switch (node.kind) {
             case NodeKind::image:
                 drawImage(node, level.toCanvas, canvas, paint);

@@ -119,6 +119,9 @@ TEST_F(Render, DrawsNothingThatIsHiddenOrAllButClear) {
         group.image("red.png", {240, 160}, {480, 320}).setVisible(c.nodeShown).setAlpha(c.nodeAlpha);
         EXPECT_TRUE(blankEverywhere(draw(96, 64))) << c.name;
     }
+    stage.clear();
+    stage.image("red.png", {-30, 160}, {50, 50});  // wholly off the surface
+    EXPECT_TRUE(blankEverywhere(draw(96, 64)));
     EXPECT_TRUE(pictures.decoded.empty()) << "a picture is decoded when it is about to be seen";
 }
 

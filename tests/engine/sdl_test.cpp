@@ -199,6 +199,20 @@ struct SdlWindowTest : testing::Test {
     std::unique_ptr<SdlWindow> window;
 };
 
+TEST(SdlWindowWithoutDisplay, SaysWhy) {
+    const char* before = std::getenv("SDL_VIDEODRIVER");
+    const std::string kept = before != nullptr ? before : "";
+    setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+    std::string why;
+    EXPECT_EQ(SdlWindow::open({}, &why), nullptr);
+    EXPECT_FALSE(why.empty());
+    if (before != nullptr) {
+        setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
+}
+
 SDL_Event mouseButton(bool down, Uint8 button, int x, int y, Uint32 which = 0) {
     SDL_Event e{};
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
