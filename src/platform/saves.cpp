@@ -193,45 +193,57 @@ std::vector<Row>& Saves::rowsOf(Table table) { return table == Table::pockets ? 
 
 const std::vector<Row>& Saves::rows(Table table) const { return table == Table::pockets ? pockets_ : clues_; }
 
-std::variant<std::unique_ptr<Saves>, SavesError> Saves::open(const fs::path& folder, OpenReport* report) {
-    using Kind = SavesError::Kind;
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error)
-        return SavesError{Kind::cannotOpen,
-                          fmt::format("cannot make the saves folder {}: {}", folder.string(), error.message())};
+namespace {
 
-    // flock belongs to the open file, so a second opener is refused in this process as in another one, and the
-    // lock goes when the process does, however it ends.
+// flock belongs to the open file, so a second opener is refused in this process as in another one, and the lock
+// goes when the process does, however it ends.
+std::variant<int, SavesError> takeLock(const fs::path& folder) {
+    using Kind = SavesError::Kind;
     const fs::path lockFile = folder / "data.lock";
     int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     // A lock file that this user may only read locks as well: flock asks for no right to write.
     if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
         return SavesError{Kind::cannotOpen,
                           fmt::format("cannot open the lock file {}: {}", lockFile.string(), errnoText())};
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const bool held = errno == EWOULDBLOCK;
-        const std::string why = errnoText();
-        ::close(fd);
-        if (held) {
-            return SavesError{Kind::locked, fmt::format("the saves in {} are in use by another copy of the game "
-                                                        "(it holds {})",
-                                                        folder.string(), lockFile.string())};
-        }
-        return SavesError{Kind::cannotOpen, fmt::format("cannot lock {}: {}", lockFile.string(), why)};
     }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+    const bool held = errno == EWOULDBLOCK;
+    const std::string why = errnoText();
+    ::close(fd);
+    if (!held) return SavesError{Kind::cannotOpen, fmt::format("cannot lock {}: {}", lockFile.string(), why)};
+    return SavesError{Kind::locked, fmt::format("the saves in {} are in use by another copy of the game (it holds {})",
+                                                folder.string(), lockFile.string())};
+}
+
+}  // namespace
+
+std::variant<std::unique_ptr<Saves>, SavesError> Saves::open(const fs::path& folder, OpenReport* report) {
+    using Kind = SavesError::Kind;
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+        return SavesError{Kind::cannotOpen,
+                          fmt::format("cannot make the saves folder {}: {}", folder.string(), error.message())};
+    }
+    auto lock = takeLock(folder);
+    if (auto* refused = std::get_if<SavesError>(&lock)) return std::move(*refused);
 
     std::unique_ptr<Saves> saves{new Saves};
-    saves->impl_ = std::make_unique<Impl>(fd);
+    saves->impl_ = std::make_unique<Impl>(std::get<int>(lock));
     saves->file_ = folder / "data.db";
+    const std::string name = saves->file_.string();
     try {
         saves->load();
         return saves;
     } catch (const sqlite::Error& failure) {
+        if (failure.readOnly()) {
+            // WAL keeps its log and index beside the file, so a folder that cannot be written cannot be opened.
+            const std::string why = fmt::format("{} (the file and its folder must be writable)", failure.what());
+            return SavesError{Kind::cannotOpen, fmt::format("cannot open {}: {}", name, why)};
+        }
         if (!failure.damaged()) {
-            return SavesError{Kind::cannotOpen,
-                              fmt::format("cannot open {}: {}", saves->file_.string(), failure.what())};
+            return SavesError{Kind::cannotOpen, fmt::format("cannot open {}: {}", name, failure.what())};
         }
     }
 
@@ -240,23 +252,24 @@ std::variant<std::unique_ptr<Saves>, SavesError> Saves::open(const fs::path& fol
     auto moved = moveAside(saves->file_);
     if (auto* why = std::get_if<std::string>(&moved)) return SavesError{Kind::cannotOpen, *why};
     if (report != nullptr) report->damagedMovedTo = std::get<fs::path>(moved);
-    saves->keys_.clear();
-    saves->pockets_.clear();
-    saves->clues_.clear();
-    saves->events_.clear();
-    saves->achievements_.clear();
     try {
         saves->load();
     } catch (const sqlite::Error& failure) {
-        return SavesError{Kind::cannotOpen,
-                          fmt::format("cannot make a new {}: {}", saves->file_.string(), failure.what())};
+        return SavesError{Kind::cannotOpen, fmt::format("cannot make a new {}: {}", name, failure.what())};
     }
     return saves;
 }
 
 // Reads the whole file before writing anything to it: a file found damaged, or not ours, is left as it was.
+// Starts from nothing, so that it may be tried again after a failure.
 void Saves::load() {
     Impl& impl = *impl_;
+    impl.db.reset();
+    keys_.clear();
+    pockets_.clear();
+    clues_.clear();
+    events_.clear();
+    achievements_.clear();
     sqlite::Database& db = impl.db.emplace(file_, sqlite::Database::Mode::readWriteCreate);
     db.checkpointOnClose(false);
     if (const std::string check = db.single("PRAGMA quick_check"); check != "ok") {

@@ -21,6 +21,11 @@ bool Error::damaged() const {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+bool Error::readOnly() const {
+    const int primary = code_ & 0xff;
+    return primary == SQLITE_READONLY || primary == SQLITE_PERM;
+}
+
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
     const int code = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr);
     if (code != SQLITE_OK) fail(code);

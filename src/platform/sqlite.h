@@ -20,6 +20,8 @@ public:
     [[nodiscard]] int code() const { return code_; }
     // The file is not a database, or its pages contradict each other.
     [[nodiscard]] bool damaged() const;
+    // This user, or this file system, may not write the file, or make its journals beside it.
+    [[nodiscard]] bool readOnly() const;
 
 private:
     int code_;

@@ -301,36 +301,73 @@ TEST(Saves, AFailureMidwayLeavesNothingOfTheCommit) {
     EXPECT_EQ(storedValue(saves->file(), "key"), "1");
 }
 
-// A user who may not write data.db: the saves open, the game runs, no commit gets through. Root writes
-// whatever the mode says, so the child gives up root first.
-TEST(Saves, AReadOnlyFileFailsEveryCommitAndKeepsWhatItHad) {
-    const ScratchFolder scratch;
-    const fs::path folder = scratch / "saves";
-    {
-        auto saves = openSaves(folder);
-        saves->set("key", 1.0);
-        ASSERT_TRUE(saves->commit());
-    }
-    fs::permissions(scratch.path(), fs::perms::all);
-    fs::permissions(folder, fs::perms::all);  // journals may still be made beside it
-    fs::permissions(folder / "data.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-
-    const std::string said = inChild([&]() -> std::string {
+// Root writes whatever the modes say, so each child gives up root before it opens the saves.
+std::string asAnotherUser(const std::function<std::string()>& body) {
+    return inChild([&]() -> std::string {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return "cannot give up root";
-        auto opened = Saves::open(folder);
+        return body();
+    });
+}
+
+// Saves made by one user, then opened by another who may not write them.
+class NotOurs {
+public:
+    NotOurs() {
+        {
+            auto saves = openSaves(folder_);
+            saves->set("key", 1.0);
+            if (!saves->commit()) throw std::runtime_error("the first commit failed");
+        }
+        fs::permissions(scratch_.path(), fs::perms::all);
+        fs::permissions(folder_, fs::perms::all);
+    }
+    [[nodiscard]] const fs::path& folder() const { return folder_; }
+    [[nodiscard]] fs::path file() const { return folder_ / "data.db"; }
+
+private:
+    ScratchFolder scratch_;
+    fs::path folder_ = scratch_ / "saves";
+};
+
+constexpr fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+
+// The game runs on what was saved; no commit gets through, and the failure is heard once.
+TEST(Saves, AReadOnlyFileFailsEveryCommitAndKeepsWhatItHad) {
+    const NotOurs saves;
+    fs::permissions(saves.file(), readOnly);
+    const std::string said = asAnotherUser([&]() -> std::string {
+        auto opened = Saves::open(saves.folder());
         if (auto* error = std::get_if<SavesError>(&opened)) return "open: " + error->message;
-        Saves& saves = *std::get<std::unique_ptr<Saves>>(opened);
+        Saves& mine = *std::get<std::unique_ptr<Saves>>(opened);
         int heard = 0;
-        saves.onFailure([&](std::string_view) { ++heard; });
-        saves.set("key", 2.0);
-        if (saves.commit()) return "a commit went through";
-        if (saves.commit()) return "the retry went through";
+        mine.onFailure([&](std::string_view) { ++heard; });
+        mine.set("key", 2.0);
+        if (mine.commit()) return "a commit went through";
+        if (mine.commit()) return "the retry went through";
         if (heard != 1) return "heard " + std::to_string(heard) + " reports";
-        if (saves.get("key") != Value{2.0}) return "the game lost its own change";
+        if (mine.get("key") != Value{2.0}) return "the game lost its own change";
         return {};
     });
     EXPECT_EQ(said, "");
-    EXPECT_EQ(storedValue(folder / "data.db", "key"), "1");
+    EXPECT_EQ(storedValue(saves.file(), "key"), "1");
+}
+
+// WAL needs its log beside the file: there is no opening it, and the refusal says where.
+TEST(Saves, AReadOnlyFolderIsRefusedNamingTheFile) {
+    const NotOurs saves;
+    fs::permissions(saves.file(), fs::perms::all);
+    fs::permissions(saves.folder() / "data.lock", fs::perms::all);
+    fs::permissions(saves.folder(), readOnly | fs::perms::owner_exec | fs::perms::others_exec);
+    const std::string said = asAnotherUser([&]() -> std::string {
+        auto opened = Saves::open(saves.folder());
+        const auto* error = std::get_if<SavesError>(&opened);
+        if (error == nullptr) return "opened";
+        if (error->kind != SavesError::Kind::cannotOpen) return "refused as locked: " + error->message;
+        if (error->message.find(saves.file().string()) == std::string::npos) return "unnamed: " + error->message;
+        return {};
+    });
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(storedValue(saves.file(), "key"), "1");
 }
 
 TEST(Saves, TheLockRefusesASecondOpenerHereAndInAnotherProcess) {
