@@ -9,8 +9,10 @@
 #include <ostream>
 
 #include "play/drawing.h"
+#include "play/hold.h"
 #include "play/look.h"
 #include "play/monkey.h"
+#include "overlay/world.h"
 #include "shell/registry.h"
 
 namespace peakhaven::play {
@@ -92,11 +94,6 @@ bool sameValue(const Value& a, const Value& b) {
 
 // ---- What a player does
 
-// The commands whose game modules are still to come.
-Outcome needs(std::string_view command, std::string_view module) {
-    return Failure{fmt::format("{} needs {}, which this build lacks", command, module)};
-}
-
 Outcome phaseOf(const Call& call, Phase phase) {
     const Position at = readPoint(call.args, 0);
     if (at.failed) return at.failed;
@@ -113,8 +110,7 @@ Outcome phaseOf(const Call& call, Phase phase) {
 Outcome tap(const Call& call) {
     const Position at = readPoint(call.args, 0);
     if (at.failed) return at.failed;
-    call.runner.touch(Phase::began, 1, at.point);
-    call.runner.touch(Phase::ended, 1, at.point);
+    call.runner.tap(at.point);
     return std::nullopt;
 }
 
@@ -135,8 +131,17 @@ Outcome drag(const Call& call) {
 
 Outcome type(const Call& call) {
     Alerts& alerts = call.runner.game().platform().alerts;
-    if (!alerts.fieldOpen()) return Failure{fmt::format("a text field with the keyboard for {}, found none", quote(call.args[0].text))};
-    alerts.type(call.args[0].text);
+    if (!alerts.fieldOpen()) {
+        return Failure{fmt::format("a text field with the keyboard for {}, found none", quote(call.args[0].text))};
+    }
+    // A line break is the Return key, which submits what was typed.
+    std::string_view text = call.args[0].text;
+    for (auto brk = text.find('\n'); brk != std::string_view::npos && alerts.fieldOpen(); brk = text.find('\n')) {
+        alerts.type(text.substr(0, brk));
+        alerts.submit();
+        text.remove_prefix(brk + 1);
+    }
+    if (!text.empty()) alerts.type(text);
     return std::nullopt;
 }
 
@@ -170,7 +175,9 @@ Outcome resume(const Call& call) {
 
 Outcome restart(const Call& call) {
     call.runner.drop();
-    if (auto error = call.runner.launch()) return Failure{fmt::format("the game launched again, found: {}", error->message)};
+    if (auto error = call.runner.launch()) {
+        return Failure{fmt::format("the game launched again, found: {}", error->message)};
+    }
     return std::nullopt;
 }
 
@@ -205,7 +212,8 @@ Outcome give(const Call& call) {
 
 Outcome gotoScene(const Call& call) {
     Game& game = call.runner.game();
-    game.engine().scenes.gotoScene(call.args[0].text, {TransitionKind::crossFade, game.shell().globals.transitionSpeed});
+    const Transition crossFade{TransitionKind::crossFade, game.shell().globals.transitionSpeed};
+    game.engine().scenes.gotoScene(call.args[0].text, crossFade);
     game.saves().commit();
     return call.runner.settle();
 }
@@ -249,10 +257,36 @@ Outcome expectHas(const Call& call) { return expectRow(call, Table::pockets, tru
 Outcome expectLacks(const Call& call) { return expectRow(call, Table::pockets, false); }
 Outcome expectClue(const Call& call) { return expectRow(call, Table::clues, true); }
 
-Outcome hold(const Call&) { return needs("hold", "the backpack"); }
-Outcome expectInfo(const Call&) { return needs("expect info", "the info line"); }
-Outcome expectHint(const Call&) { return needs("expect hint", "the hint circle"); }
-Outcome expectOwl(const Call&) { return needs("expect owl", "the owl"); }
+Outcome hold(const Call& call) { return holdItem(call.runner, call.args[0].text); }
+
+Outcome expectInfo(const Call& call) {
+    const std::string& wanted = call.args[0].text;
+    const std::string line = infoLine(call.runner.game().world());
+    if (line == wanted) return std::nullopt;
+    return Failure{fmt::format("info {}, found {}", quote(wanted), line.empty() ? "the line empty" : quote(line))};
+}
+
+Outcome expectHint(const Call& call) {
+    const Position at = readPoint(call.args, 0);
+    if (at.failed) return at.failed;
+    Game& game = call.runner.game();
+    const Node circle = game.world().owl.hintCircle;
+    const NodeData* data = circle.data();
+    if (data == nullptr || !circle.shownOnScreen()) {
+        return Failure{fmt::format("the hint circle at {} {}, found it hidden", call.args[0].text, call.args[1].text)};
+    }
+    const Point centre = screenBox(game.engine().display, *data).centre;
+    constexpr double nearEnough = 0.5;
+    if (std::hypot(centre.x - at.point.x, centre.y - at.point.y) <= nearEnough) return std::nullopt;
+    return Failure{fmt::format("the hint circle at {} {}, found it at {} {}", call.args[0].text, call.args[1].text,
+                               compact(centre.x), compact(centre.y))};
+}
+
+Outcome expectOwl(const Call& call) {
+    const std::string mode = owlMode(call.runner.game().world());
+    if (mode == call.args[0].text) return std::nullopt;
+    return Failure{fmt::format("owl {}, found {}", call.args[0].text, mode)};
+}
 
 // Drawn at all: shown, and clearer than the least alpha that is drawn.
 constexpr double leastDrawnAlpha = 0.01;
@@ -267,7 +301,8 @@ Outcome expectText(const Call& call) {
         const Node handle{&display, node.self};
         if (!handle.shownOnScreen() || handle.screenAlpha() <= leastDrawnAlpha) return;
         if (node.text == wanted) found = true;
-        seen.push_back(node.text);
+        // Outlined texts stand in several copies: each is named once.
+        if (!node.text.empty() && std::ranges::find(seen, node.text) == seen.end()) seen.push_back(node.text);
     });
     if (found) return std::nullopt;
     if (seen.empty()) return Failure{fmt::format("text {} on screen, found no text", quote(wanted))};

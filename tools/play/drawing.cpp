@@ -61,7 +61,9 @@ Outcome writeShot(Runner& runner, const std::filesystem::path& file, bool areas)
     Canvas canvas(runner.setup().width, runner.setup().height);
     render(game.engine().display, canvas, game.engine().assets, runner.decoder(), runner.text());
     if (areas) outlineAreas(game, canvas);
-    if (!writePng(canvas.bitmap(), file)) return Failure{fmt::format("a picture written to {}, found it could not be", file.string())};
+    if (!writePng(canvas.bitmap(), file)) {
+        return Failure{fmt::format("a picture written to {}, found it could not be", file.string())};
+    }
     return std::nullopt;
 }
 

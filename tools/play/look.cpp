@@ -5,6 +5,8 @@
 #include <cmath>
 #include <ostream>
 
+#include "overlay/world.h"
+
 namespace peakhaven::play {
 
 namespace {
@@ -59,10 +61,20 @@ std::string compact(double value) {
     return text;
 }
 
+std::string owlMode(const World& world) {
+    const std::string_view name = owlModeName(world.owl.owlStatus);
+    return name.empty() ? "none" : std::string{name};
+}
+
 void dump(Game& game, std::ostream& out) {
     Engine& engine = game.engine();
     const std::string& scene = engine.scenes.current();
     out << "scene " << (scene.empty() ? "-" : scene) << '\n';
+    out << "owl " << owlMode(game.world()) << '\n';
+    if (!allStepsDone(game.world())) {
+        const OpenStep open = firstOpenStep(game.world());
+        out << fmt::format("step {} {} {} {}", open.row, open.step.chapter, open.step.scene, open.step.detail) << '\n';
+    }
     for (const Row& row : game.saves().rows(Table::pockets)) out << "item " << row.name << '\n';
     Display& display = engine.display;
     display.walk([&](const NodeData& node, int) {

@@ -25,7 +25,11 @@ struct ScreenBox {
 // Integers without decimals, others with up to two.
 [[nodiscard]] std::string compact(double value);
 
-// The state of the game: scene, backpack rows, and a line for each picture, text and area from bottom to top.
+// The owl's mode as scripts name it: "none" where it has none.
+[[nodiscard]] std::string owlMode(const World& world);
+
+// The state of the game: scene, owl, the first open step of the walkthrough, backpack rows, and a line for each
+// picture, text and area from bottom to top.
 void dump(Game& game, std::ostream& out);
 
 }  // namespace peakhaven::play

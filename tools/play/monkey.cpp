@@ -3,6 +3,7 @@
 #include <random>
 #include <vector>
 
+#include "play/hold.h"
 #include "play/look.h"
 
 namespace peakhaven::play {
@@ -34,17 +35,20 @@ Outcome monkey(Runner& runner, unsigned seed, long count) {
             if (targets.empty()) return anywhere();
             return targets[std::uniform_int_distribution<std::size_t>{0, targets.size() - 1}(random)];
         };
-        if (roll < 70) {
-            const Point at = target();
-            runner.touch(Phase::began, 1, at);
-            runner.touch(Phase::ended, 1, at);
+        if (roll < 60) {
+            runner.tap(target());
+        } else if (roll < 70) {
+            runner.tap(anywhere());
         } else if (roll < 80) {
-            const Point at = anywhere();
-            runner.touch(Phase::began, 1, at);
-            runner.touch(Phase::ended, 1, at);
-        } else if (roll < 90) {
             const Point from = target();
             runner.drag(from, anywhere());
+        } else if (roll < 90) {
+            // An item that cannot be held now (the backpack hidden, say) is no fault of the game.
+            const auto& rows = runner.game().saves().rows(Table::pockets);
+            if (!rows.empty()) {
+                const Row row = rows[std::uniform_int_distribution<std::size_t>{0, rows.size() - 1}(random)];
+                (void)holdItem(runner, row.name);
+            }
         } else {
             runner.runUntil(runner.now() + pause(random));
         }

@@ -100,6 +100,11 @@ void Runner::touch(Phase phase, int finger, Point position) {
     game_->touch(phase, finger, position);
 }
 
+void Runner::tap(Point at) {
+    touch(Phase::began, 1, at);
+    touch(Phase::ended, 1, at);
+}
+
 void Runner::drag(Point from, Point to) {
     constexpr int moves = 10;
     touch(Phase::began, 1, from);

@@ -83,6 +83,8 @@ public:
 
     // One phase of one finger, in design units.
     void touch(Phase phase, int finger, Point position);
+    // Finger 1 down and up at one point: the engine makes the tap of it.
+    void tap(Point at);
     // Finger 1 down, ten even moves a frame apart, up.
     void drag(Point from, Point to);
     [[nodiscard]] Millis lastTouchBegan() const { return lastTouchBegan_; }

@@ -21,7 +21,9 @@ std::variant<std::vector<Word>, SyntaxError> splitWords(std::string_view line) {
         if (line[i] == '"') {
             word.quoted = true;
             for (++i;; ++i) {
-                if (i == line.size()) return SyntaxError{fmt::format("a closing quote for the one at column {}", column)};
+                if (i == line.size()) {
+                    return SyntaxError{fmt::format("a closing quote for the one at column {}", column)};
+                }
                 const char c = line[i];
                 if (c == '"') break;
                 if (c != '\\') {
@@ -42,7 +44,9 @@ std::variant<std::vector<Word>, SyntaxError> splitWords(std::string_view line) {
             }
         } else {
             while (i < line.size() && !blank(line[i])) {
-                if (line[i] == '"') return SyntaxError{fmt::format("a quote only at the start of a word, at column {}", i + 1)};
+                if (line[i] == '"') {
+                    return SyntaxError{fmt::format("a quote only at the start of a word, at column {}", i + 1)};
+                }
                 word.text += line[i++];
             }
         }

@@ -21,7 +21,7 @@ fail() {
     failed=1
 }
 
-# Saves that cannot be read: the game opens with an alert, the one thing on screen before there are scenes.
+# Saves that cannot be read: the game opens with an alert above its first screen.
 damaged() {
     local folder
     folder=$(mktemp -d "$work/damaged.XXXXXX")
@@ -30,17 +30,21 @@ damaged() {
 }
 
 # check SCRIPT STATUS LAST [ARGUMENT...]: the script (as printf reads it) from standard input, named "-", ends with
-# that status and that last line.
+# that status and that last line. A last line ending in * is a beginning: what the game shows may follow it.
 check() {
-    local script=$1 status=$2 last=$3 output got
+    local script=$1 status=$2 last=$3 output got found
     shift 3
     output=$(printf "$script\n" | "$play" --assets "$assets" "$@" - 2>&1)
     got=$?
-    if [[ $got != "$status" || $(tail -n 1 <<<"$output") != "$last" ]]; then
+    found=$(tail -n 1 <<<"$output")
+    [[ $last == *'*' ]] && found=${found:0:${#last}-1}'*'
+    if [[ $got != "$status" || $found != "$last" ]]; then
         fail "script: $script" "  wanted status $status and last line: $last" \
             "  found  status $got and last line: $(tail -n 1 <<<"$output")"
     fi
 }
+
+quiet() { grep -v -e '^no scene ' -e '^missing: '; }
 
 check 'set a "1"\nexpect key a 1'                 1 '-:2: key a 1, found "1"'
 check 'set a 1\nexpect key a "1"'                 1 '-:2: key a "1", found 1'
@@ -49,19 +53,19 @@ check 'expect key never 0'                        1 '-:1: key never 0, found abs
 check 'give "hammer"\nexpect lacks "hammer"'      1 '-:2: no "hammer" in the backpack, found it'
 check 'expect has "hammer"'                       1 '-:1: "hammer" in the backpack, found "notes", "map"'
 check 'expect clue "the code"'                    1 '-:1: "the code" in the notepad, found "clue blank"'
-check 'expect scene 1.1-31'                       1 '-:1: scene 1.1-31, found none'
+check 'expect scene nowhere'                       1 '-:1: scene nowhere, found *'
 check 'expect shown "images/x.jpg"'               1 '-:1: "images/x.jpg" shown, found no such picture'
-check 'expect text "Hello"'                       1 '-:1: text "Hello" on screen, found no text'
-check 'expect music "music/menu.ogg"'             1 '-:1: music "music/menu.ogg", found none'
+check 'expect text "Hello"'                       1 '-:1: text "Hello" on screen, found *'
+check 'expect music "music/never.ogg"'            1 '-:1: music "music/never.ogg", found *'
 check 'tap 1 1\nexpect sound "sounds/click.wav"'  1 '-:2: sound "sounds/click.wav" since the last touch began at 0 ms, found it not played'
-check 'expect event "levelUp"'                    1 '-:1: event "levelUp" since launch, found none'
+check 'expect event "levelUp"'                    1 '-:1: event "levelUp" since launch, found *'
 check 'expect achievement "firstStep"'            1 '-:1: achievement "firstStep" unlocked since launch, found it not unlocked, nobody signed in'
 check 'answer "OK"'                               1 '-:1: an alert with the button "OK", found no alert'
 check 'type "abc"'                                1 '-:1: a text field with the keyboard for "abc", found none'
-check 'hold "hammer"'                             1 '-:1: hold needs the backpack, which this build lacks'
-check 'expect info "The door is locked."'         1 '-:1: expect info needs the info line, which this build lacks'
-check 'expect hint 10 20'                         1 '-:1: expect hint needs the hint circle, which this build lacks'
-check 'expect owl path'                           1 '-:1: expect owl needs the owl, which this build lacks'
+check 'hold "hammer"'                             1 '-:1: "hammer" in the backpack to hold, found it not there'
+check 'expect info "The door is locked."'         1 '-:1: info "The door is locked.", found *'
+check 'expect hint 10 20'                         1 '-:1: the hint circle at 10 20, found *'
+check 'expect owl nowhere'                        1 '-:1: owl nowhere, found *'
 check '\n# nothing\nfly 1 2'                      1 '-:3: a command, found fly 1 2'
 check 'tap 1'                                     1 '-:1: tap X Y, found tap 1'
 check 'tap 1 two'                                 1 '-:1: a number for Y, found two'
@@ -79,11 +83,18 @@ check 'include parts/loop.inc'                    1 'parts/loop.inc:1: includes 
 # monkey finds it.
 check 'expect text "Saved game damaged"\nanswer "Later"' 1 \
     '-:2: an alert with the button "Later", found "Saved game damaged" with "OK"' --data "$(damaged)"
-check 'answer "OK"\nexpect text "Saved game damaged"' 1 '-:2: text "Saved game damaged" on screen, found no text' \
+check 'answer "OK"\nexpect text "Saved game damaged"' 1 '-:2: text "Saved game damaged" on screen, found *' \
     --data "$(damaged)"
-check 'drag 240 215 240 100\nexpect text "OK"\ntap 240 215\nexpect text "OK"' 1 \
-    '-:4: text "OK" on screen, found no text' --data "$(damaged)"
-check 'monkey 7 100\nexpect text "OK"' 1 '-:2: text "OK" on screen, found no text' --data "$(damaged)"
+check 'drag 240 215 240 100\nexpect text "Saved game damaged"\ntap 240 215\nexpect text "Saved game damaged"' 1 \
+    '-:4: text "Saved game damaged" on screen, found *' --data "$(damaged)"
+check 'monkey 7 100\nexpect text "Saved game damaged"' 1 '-:2: text "Saved game damaged" on screen, found *' \
+    --data "$(damaged)"
+
+# What the game shows agrees with the checks: a registered scene is gone to, the owl's mode as the dump gives it.
+scene=$(printf 'scenes\n' | "$play" --assets "$assets" - 2>&1 | quiet | head -n 1)
+check "goto $scene\nexpect scene $scene\nexpect scene nowhere" 1 "-:3: scene nowhere, found $scene"
+owl=$(printf 'dump\n' | "$play" --assets "$assets" - 2>&1 | quiet | sed -n 's/^owl //p')
+check "expect owl $owl\nexpect owl nowhere" 1 "-:2: owl nowhere, found $owl"
 
 # What cannot be read, or is asked for wrongly, ends with status 2 before any line.
 for args in "missing.play" "--size 960 -" "--size 0x640 -" "--seed x -"; do
@@ -93,11 +104,13 @@ for args in "missing.play" "--size 960 -" "--size 0x640 -" "--seed x -"; do
     [[ $got == 2 ]] || fail "peakhaven-play $args: wanted status 2, found $got"
 done
 
-# A dump, read from standard input as it comes: rows, then the display from bottom to top.
-quiet() { grep -v -e '^no scene ' -e '^missing: '; }
-wanted=$'scene -\nitem notes\nitem map\nitem a "b"\nend'
+# A dump, read from standard input as it comes: scene, owl, step, rows, then the display from bottom to top.
 found=$(printf 'give "a \\"b\\""\ndump\n' | "$play" --assets "$assets" - 2>&1 | quiet)
-[[ $found == "$wanted" ]] || fail "dump: wanted" "$wanted" "found" "$found"
+head=$(grep -v -E '^(image|area|circle|text) ' <<<"$found" | sed -e 's/^scene .*/scene/' -e 's/^owl .*/owl/' \
+    -e '/^step [0-9]* [0-9]* [0-9]* ./d')
+[[ $head == $'scene\nowl\nitem notes\nitem map\nitem a "b"\nend' ]] || fail "dump: found" "$found"
+node='^(image|area|circle|text) -?[0-9.]+ -?[0-9.]+ [0-9.]+ [0-9.]+ [0-9.]+ (shown|hidden) (touch|-)( .+)?$'
+grep -E '^(image|area|circle|text) ' <<<"$found" | grep -Ev "$node" && fail "dump: lines unlike $node"
 found=$(printf 'dump\n' | "$play" --assets "$assets" --data "$(damaged)" - 2>&1 | quiet)
 for line in '^area 240 160 480 320 0.45 shown touch$' '^text 240 [0-9.]+ [0-9.]+ [0-9.]+ 1 shown - Saved game damaged$' \
     '^text .* shown - OK$' '^end$'; do
