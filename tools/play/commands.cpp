@@ -6,13 +6,14 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <ostream>
 
+#include "overlay/world.h"
 #include "play/drawing.h"
 #include "play/hold.h"
 #include "play/look.h"
 #include "play/monkey.h"
-#include "overlay/world.h"
 #include "shell/registry.h"
 
 namespace peakhaven::play {
@@ -20,6 +21,8 @@ namespace peakhaven::play {
 namespace {
 
 constexpr int deepestInclude = 32;
+constexpr double mostFingers = 10;
+constexpr double mostMonkeyActions = 1e9;
 
 // A number where the word is one and stands without quotes.
 std::optional<double> numberOf(const Word& word) {
@@ -41,10 +44,12 @@ Number readNumber(const Word& word, std::string_view what) {
     return {0, Failure{fmt::format("a number for {}, found {}", what, word.quoted ? quote(word.text) : word.text)}};
 }
 
-Number readWhole(const Word& word, std::string_view what, double least) {
+Number readWhole(const Word& word, std::string_view what, double least, double most) {
     Number number = readNumber(word, what);
-    if (!number.failed && (number.value != std::floor(number.value) || number.value < least)) {
-        number.failed = Failure{fmt::format("a whole number of at least {} for {}, found {}", least, what, word.text)};
+    if (!number.failed &&
+        (number.value != std::floor(number.value) || number.value < least || number.value > most)) {
+        number.failed = Failure{fmt::format("a whole number from {} to {} for {}, found {}", least, most, what,
+                                            word.text)};
     }
     return number;
 }
@@ -99,7 +104,7 @@ Outcome phaseOf(const Call& call, Phase phase) {
     if (at.failed) return at.failed;
     int finger = 1;
     if (call.args.size() > 2) {
-        const Number n = readWhole(call.args[2], "the finger", 1);
+        const Number n = readWhole(call.args[2], "the finger", 1, mostFingers);
         if (n.failed) return n.failed;
         finger = static_cast<int>(n.value);
     }
@@ -158,7 +163,10 @@ Outcome answer(const Call& call) {
 Outcome wait(const Call& call) {
     const Number ms = readNumber(call.args[0], "MS");
     if (ms.failed) return ms.failed;
-    if (ms.value < 0) return Failure{fmt::format("a time of 0 ms or more, found {}", call.args[0].text)};
+    constexpr double longestWait = 1e10;  // some four months of play
+    if (ms.value < 0 || ms.value > longestWait) {
+        return Failure{fmt::format("a time from 0 to {} ms, found {}", longestWait, call.args[0].text)};
+    }
     call.runner.runUntil(call.runner.now() + static_cast<Millis>(std::ceil(ms.value)));
     return std::nullopt;
 }
@@ -182,9 +190,9 @@ Outcome restart(const Call& call) {
 }
 
 Outcome monkey(const Call& call) {
-    const Number seed = readWhole(call.args[0], "SEED", 0);
+    const Number seed = readWhole(call.args[0], "SEED", 0, std::numeric_limits<unsigned>::max());
     if (seed.failed) return seed.failed;
-    const Number count = readWhole(call.args[1], "COUNT", 0);
+    const Number count = readWhole(call.args[1], "COUNT", 0, mostMonkeyActions);
     if (count.failed) return count.failed;
     return play::monkey(call.runner, static_cast<unsigned>(seed.value), static_cast<long>(count.value));
 }
