@@ -10,10 +10,10 @@ trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
-mkdir parts
-printf 'set a 1\nexpect key a 2\n' >parts/wrong.inc
-printf 'include wrong.inc\n' >parts/nested.inc
-printf 'include loop.inc\n' >parts/loop.inc
+mkdir lib
+printf 'set a 1\nexpect key a 2\n' >lib/wrong.inc
+printf 'include wrong.inc\n' >lib/nested.inc
+printf 'include loop.inc\n' >lib/loop.inc
 
 failed=0
 fail() {
@@ -75,9 +75,9 @@ check 'shot a.png all'                            1 '-:1: areas or nothing after
 check 'set a "open'                               1 '-:1: a closing quote for the one at column 7'
 check 'set a "x"y'                                1 '-:1: a blank after the closing quote at column 9'
 check 'set a "\\t"'                               1 '-:1: \", \\ or \n, found \t at column 8'
-check 'include parts/nested.inc'                  1 'parts/wrong.inc:2: key a 2, found 1'
-check 'include parts/absent.inc'                  2 '-:1: a script to include, found no readable file parts/absent.inc'
-check 'include parts/loop.inc'                    1 'parts/loop.inc:1: includes at most 32 deep, found parts/loop.inc one deeper'
+check 'include lib/nested.inc'                  1 'lib/wrong.inc:2: key a 2, found 1'
+check 'include lib/absent.inc'                  2 '-:1: a script to include, found no readable file lib/absent.inc'
+check 'include lib/loop.inc'                    1 'lib/loop.inc:1: includes at most 32 deep, found lib/loop.inc one deeper'
 
 # The alert of damaged saves: its texts are on screen, its button is chosen by name or by a tap on it, and the
 # monkey finds it.
