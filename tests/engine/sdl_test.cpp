@@ -316,6 +316,10 @@ TEST_F(SdlWindowTest, WaitingEndsWithAnEventOrTheTimeout) {
     SDL_PushEvent(&ignored);
     SDL_PushEvent(&press);
     EXPECT_EQ(window->waitEvent(1000), (WindowEvent{FingerEvent{Phase::began, 2, {480, 320}}}));
+    SDL_PushEvent(&ignored);
+    SDL_PushEvent(&press);
+    EXPECT_EQ(window->waitEvent(0), (WindowEvent{FingerEvent{Phase::began, 2, {480, 320}}})) << "without waiting";
+    EXPECT_FALSE(window->waitEvent(0).has_value());
 }
 
 }  // namespace

@@ -91,15 +91,21 @@ void SdlWindow::setTextInput(bool on) {
 
 std::optional<WindowEvent> SdlWindow::waitEvent(int timeoutMs) {
     const Uint64 start = SDL_GetTicks64();
+    bool pumped = false;
     while (pending_.empty()) {
         SDL_Event event;
         int got = 0;
+        const int left = timeoutMs - static_cast<int>(SDL_GetTicks64() - start);
         if (timeoutMs < 0) {
             got = SDL_WaitEvent(&event);
+        } else if (left > 0) {
+            got = SDL_WaitEventTimeout(&event, left);
         } else {
-            const auto waited = static_cast<int>(SDL_GetTicks64() - start);
-            if (waited >= timeoutMs) break;
-            got = SDL_WaitEventTimeout(&event, timeoutMs - waited);
+            // Out of time, what has come is still taken. Not through SDL_PollEvent, which stops short at the
+            // mark it leaves in the queue on each pump.
+            if (!pumped) SDL_PumpEvents();
+            pumped = true;
+            got = SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0 ? 1 : 0;
         }
         if (got == 0) break;
         translate(event);
