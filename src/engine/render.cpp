@@ -123,11 +123,19 @@ void Renderer::drawText(const NodeData& node, const Transform& toCanvas, Canvas&
                         double scale) {
     if (node.text.empty()) return;
     CachedText& cached = texts_[{node.self.index, node.self.generation}];
-    if (cached.bitmap.empty() || cached.revision != node.revision || cached.scale != scale) {
+    // A text that only moves, turns or fades keeps its raster.
+    const auto sameStyle = [](const TextStyle& a, const TextStyle& b) {
+        return a.font == b.font && a.size == b.size && a.width == b.width && a.align == b.align && a.color == b.color;
+    };
+    const bool same = cached.revision == node.revision ||
+                      (cached.text == node.text && sameStyle(cached.style, node.style));
+    if (cached.bitmap.empty() || !same || cached.scale != scale) {
         cached.bitmap = text_.rasterize(node.text, node.style, scale);
-        cached.revision = node.revision;
+        cached.text = node.text;
+        cached.style = node.style;
         cached.scale = scale;
     }
+    cached.revision = node.revision;
     cached.used = true;
     const Bitmap& bitmap = cached.bitmap;
     if (bitmap.empty()) return;

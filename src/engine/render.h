@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "engine/assets.h"
@@ -14,7 +15,7 @@ namespace peakhaven {
 
 // Draws the display tree onto a canvas. The 480 by 320 design surface is stretched over the whole canvas, each
 // axis on its own, so nothing is letterboxed. Pictures are decoded when they are first drawn; texts are
-// rasterised at the screen's resolution and kept until their node changes.
+// rasterised at the screen's resolution and kept while their words and style stay as they were.
 class Renderer {
 public:
     Renderer(Assets& assets, ImageDecoder& decoder, TextRasterizer& text)
@@ -28,6 +29,8 @@ public:
 private:
     struct CachedText {
         std::uint64_t revision = 0;
+        std::string text;
+        TextStyle style;
         double scale = 0;
         Bitmap bitmap;
         bool used = false;

@@ -152,11 +152,13 @@ TEST_F(Render, RasterisesTextsAtTheScreensResolutionInTheirAlignedBox) {
     EXPECT_EQ(canvas.pixel(2 * 170, 2 * 50), (Rgba{0, 0, 255, 255}));
     EXPECT_EQ(canvas.pixel(2 * 200 - 1, 2 * 60 - 1), (Rgba{0, 0, 255, 255}));
     EXPECT_EQ(canvas.pixel(2 * 170 - 1, 2 * 50), blank);
+    label.moveTo(20, 20).setAlpha(0.5);
     draw(960, 640);
-    EXPECT_EQ(text.scales, std::vector<double>{2}) << "an unchanged text is drawn from what was kept";
+    EXPECT_EQ(text.scales, std::vector<double>{2}) << "a text that only moves is drawn from what was kept";
     label.setText("abcd");
     draw(960, 640);
-    EXPECT_EQ(text.scales, (std::vector<double>{2, 2}));
+    draw(480, 320);
+    EXPECT_EQ(text.scales, (std::vector<double>{2, 2, 1}));
 }
 
 }  // namespace
