@@ -9,4 +9,7 @@ if(PEAKHAVEN_SANITIZE)
     target_compile_options(peakhaven_warnings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
         -fno-sanitize-recover=undefined)
     target_link_options(peakhaven_warnings INTERFACE -fsanitize=address,undefined)
+    # The sanitizers' instrumentation makes GCC 12 see uninitialised values inside the standard library's own
+    # headers (<regex>, <optional>) that are not there.
+    target_compile_options(peakhaven_warnings INTERFACE -Wno-maybe-uninitialized)
 endif()

@@ -174,7 +174,7 @@ Area localBox(const NodeData& node) {
 namespace {
 
 template <typename F>
-Node& change(Node& self, NodeData* data, Display* display, F&& apply) {
+const Node& change(const Node& self, NodeData* data, Display* display, F&& apply) {
     if (data != nullptr) {
         apply(*data);
         ++data->revision;
@@ -189,16 +189,16 @@ bool Node::alive() const { return data() != nullptr; }
 const NodeData* Node::data() const { return display_ != nullptr ? std::as_const(*display_).find(id_) : nullptr; }
 NodeData* Node::mutableData() const { return display_ != nullptr ? display_->find(id_) : nullptr; }
 
-Node& Node::moveTo(double x, double y) {
+const Node& Node::moveTo(double x, double y) const {
     return change(*this, mutableData(), display_, [&](NodeData& n) { n.x = x; n.y = y; });
 }
-Node& Node::resize(double width, double height) {
+const Node& Node::resize(double width, double height) const {
     return change(*this, mutableData(), display_, [&](NodeData& n) {
         n.width = std::max(0.0, width);
         n.height = std::max(0.0, height);
     });
 }
-Node& Node::setAnchor(double ax, double ay) {
+const Node& Node::setAnchor(double ax, double ay) const {
     // The node stays where it is on screen: only the point that its position names moves.
     return change(*this, mutableData(), display_, [&](NodeData& n) {
         n.x += (ax - n.anchorX) * n.width;
@@ -207,44 +207,44 @@ Node& Node::setAnchor(double ax, double ay) {
         n.anchorY = ay;
     });
 }
-Node& Node::setRotation(double degrees) {
+const Node& Node::setRotation(double degrees) const {
     return change(*this, mutableData(), display_, [&](NodeData& n) { n.rotation = degrees; });
 }
-Node& Node::setScale(double xs, double ys) {
+const Node& Node::setScale(double xs, double ys) const {
     return change(*this, mutableData(), display_, [&](NodeData& n) { n.xScale = xs; n.yScale = ys; });
 }
-Node& Node::setAlpha(double alpha) {
+const Node& Node::setAlpha(double alpha) const {
     return change(*this, mutableData(), display_, [&](NodeData& n) { n.alpha = std::clamp(alpha, 0.0, 1.0); });
 }
-Node& Node::setVisible(bool visible) {
+const Node& Node::setVisible(bool visible) const {
     return change(*this, mutableData(), display_, [&](NodeData& n) { n.visible = visible; });
 }
-Node& Node::setHitTestable(bool hitTestable) {
+const Node& Node::setHitTestable(bool hitTestable) const {
     return change(*this, mutableData(), display_, [&](NodeData& n) { n.hitTestable = hitTestable; });
 }
-Node& Node::setBlend(Blend blend) {
+const Node& Node::setBlend(Blend blend) const {
     return change(*this, mutableData(), display_, [&](NodeData& n) { n.blend = blend; });
 }
-Node& Node::setTint(Color color) {
+const Node& Node::setTint(Color color) const {
     return change(*this, mutableData(), display_, [&](NodeData& n) { n.tint = color; });
 }
-Node& Node::onTouch(TouchHandler handler) {
+const Node& Node::onTouch(TouchHandler handler) const {
     if (NodeData* n = mutableData()) n->onTouch = std::move(handler);
     return *this;
 }
-Node& Node::onTap(TapHandler handler) {
+const Node& Node::onTap(TapHandler handler) const {
     if (NodeData* n = mutableData()) n->onTap = std::move(handler);
     return *this;
 }
-Node& Node::toFront() {
+const Node& Node::toFront() const {
     if (display_ != nullptr) display_->toFront(id_);
     return *this;
 }
-Node& Node::toBack() {
+const Node& Node::toBack() const {
     if (display_ != nullptr) display_->toBack(id_);
     return *this;
 }
-void Node::remove() {
+void Node::remove() const {
     if (display_ != nullptr) display_->remove(id_);
 }
 
@@ -286,19 +286,19 @@ Group Node::parent() const {
     return n != nullptr ? Group{display_, n->parent} : Group{};
 }
 
-Node& Node::setPath(std::string path) {
+const Node& Node::setPath(std::string path) const {
     return change(*this, mutableData(), display_, [&](NodeData& n) { n.path = std::move(path); });
 }
-Node& Node::setStroke(std::optional<Color> color, double width) {
+const Node& Node::setStroke(std::optional<Color> color, double width) const {
     return change(*this, mutableData(), display_, [&](NodeData& n) {
         n.stroke = color;
         n.strokeWidth = width;
     });
 }
-Node& Node::setFilled(bool filled) {
+const Node& Node::setFilled(bool filled) const {
     return change(*this, mutableData(), display_, [&](NodeData& n) { n.filled = filled; });
 }
-Node& Node::setText(std::string text) {
+const Node& Node::setText(std::string text) const {
     return change(*this, mutableData(), display_, [&](NodeData& n) {
         // The text keeps its top-left corner as it grows or shrinks.
         const double left = n.x - n.anchorX * n.width, top = n.y - n.anchorY * n.height;
@@ -308,7 +308,7 @@ Node& Node::setText(std::string text) {
         n.y = top + n.anchorY * n.height;
     });
 }
-Node& Node::setTextColor(Color color) {
+const Node& Node::setTextColor(Color color) const {
     return change(*this, mutableData(), display_, [&](NodeData& n) { n.style.color = color; });
 }
 std::string_view Node::text() const {

@@ -100,24 +100,24 @@ public:
     explicit operator bool() const { return alive(); }
     friend bool operator==(const Node& a, const Node& b) { return a.display_ == b.display_ && a.id_ == b.id_; }
 
-    Node& moveTo(double x, double y);
-    Node& moveTo(Point p) { return moveTo(p.x, p.y); }
-    Node& resize(double width, double height);
-    Node& setAnchor(double ax, double ay);
-    Node& setRotation(double degrees);
-    Node& setScale(double xs, double ys);
-    Node& setAlpha(double alpha);
-    Node& setVisible(bool visible);
-    Node& show() { return setVisible(true); }
-    Node& hide() { return setVisible(false); }
-    Node& setHitTestable(bool hitTestable);
-    Node& setBlend(Blend blend);
-    Node& setTint(Color color);
-    Node& onTouch(TouchHandler handler);
-    Node& onTap(TapHandler handler);
-    Node& toFront();
-    Node& toBack();
-    void remove();
+    const Node& moveTo(double x, double y) const;
+    const Node& moveTo(Point p) const { return moveTo(p.x, p.y); }
+    const Node& resize(double width, double height) const;
+    const Node& setAnchor(double ax, double ay) const;
+    const Node& setRotation(double degrees) const;
+    const Node& setScale(double xs, double ys) const;
+    const Node& setAlpha(double alpha) const;
+    const Node& setVisible(bool visible) const;
+    const Node& show() const { return setVisible(true); }
+    const Node& hide() const { return setVisible(false); }
+    const Node& setHitTestable(bool hitTestable) const;
+    const Node& setBlend(Blend blend) const;
+    const Node& setTint(Color color) const;
+    const Node& onTouch(TouchHandler handler) const;
+    const Node& onTap(TapHandler handler) const;
+    const Node& toFront() const;
+    const Node& toBack() const;
+    void remove() const;
 
     [[nodiscard]] Point position() const;
     [[nodiscard]] Size size() const;
@@ -131,12 +131,12 @@ public:
     [[nodiscard]] Group parent() const;
 
     // Images, rectangles, circles and texts.
-    Node& setPath(std::string path);
-    Node& setFill(Color color) { return setTint(color); }
-    Node& setStroke(std::optional<Color> color, double width = 1);
-    Node& setFilled(bool filled);
-    Node& setText(std::string text);
-    Node& setTextColor(Color color);
+    const Node& setPath(std::string path) const;
+    const Node& setFill(Color color) const { return setTint(color); }
+    const Node& setStroke(std::optional<Color> color, double width = 1) const;
+    const Node& setFilled(bool filled) const;
+    const Node& setText(std::string text) const;
+    const Node& setTextColor(Color color) const;
     [[nodiscard]] std::string_view text() const;
     [[nodiscard]] std::string_view path() const;
 

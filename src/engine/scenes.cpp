@@ -42,6 +42,10 @@ void SceneManager::drop() {
 }
 
 void SceneManager::start(const Request& request) {
+    if (known_ && !known_(request.name)) {
+        if (unknown_) unknown_(request.name);
+        return;
+    }
     std::unique_ptr<Scene> arriving;
     changing_ = true;
     input_.block();

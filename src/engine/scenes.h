@@ -53,6 +53,8 @@ public:
     ~SceneManager();
 
     void setLoader(SceneLoader loader) { loader_ = std::move(loader); }
+    // Whether the loader has a scene of that name; a change to an unknown scene leaves the current one alone.
+    void setKnown(std::function<bool(std::string_view)> known) { known_ = std::move(known); }
     // Called with the name of a scene that the loader does not know; it may go elsewhere.
     void onUnknown(std::function<void(std::string_view)> handler) { unknown_ = std::move(handler); }
 
@@ -79,6 +81,7 @@ private:
     Input& input_;
     Group layer_;
     SceneLoader loader_;
+    std::function<bool(std::string_view)> known_;
     std::function<void(std::string_view)> unknown_;
 
     std::unique_ptr<Scene> current_;

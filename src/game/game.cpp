@@ -46,6 +46,7 @@ Game::Game(LaunchOptions options, std::unique_ptr<Saves> saves, Settings setting
       world_(shell_, options_.seed, options_.wallSeconds) {
     engine_.display.setTextMeasure(options_.textMeasure);
     engine_.scenes.setLoader([this](std::string_view name) { return loadScene(name); });
+    engine_.scenes.setKnown([](std::string_view name) { return findScene(name) != nullptr; });
     engine_.scenes.onUnknown([this](std::string_view name) { unknownScene(name); });
     saves_->onFailure([this](std::string_view message) {
         if (options_.report) options_.report(fmt::format("saves: {}", message));
@@ -115,7 +116,7 @@ void Game::startUp(const OpenReport& opened) {
 std::unique_ptr<Scene> Game::loadScene(std::string_view name) {
     const RegisteredScene* scene = findScene(name);
     if (scene == nullptr) return nullptr;
-    return scene->make(world_, name);
+    return scene->make(world_);
 }
 
 void Game::unknownScene(std::string_view name) {

@@ -22,7 +22,7 @@ protected:
 
 // Makes a scene of type S for the registry: `const SceneRegistration title{"name", makeScene<TitleScreen>};`
 template <typename S>
-std::unique_ptr<Scene> makeScene(World& world, std::string_view) {
+std::unique_ptr<Scene> makeScene(World& world) {
     return std::make_unique<S>(world);
 }
 

@@ -22,7 +22,7 @@ const RegisteredScene* findScene(std::string_view name) {
 }
 
 SceneRegistration::SceneRegistration(std::string name, SceneFactory make) {
-    table().push_back({std::move(name), make});
+    table().push_back({std::move(name), std::move(make)});
 }
 
 std::vector<std::string> duplicateSceneNames() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@ namespace peakhaven {
 
 struct World;  // what a scene is given; the overlay defines it
 
-using SceneFactory = std::unique_ptr<Scene> (*)(World& world, std::string_view name);
+using SceneFactory = std::function<std::unique_ptr<Scene>(World& world)>;
 
 // Every scene of the game by name. Scenes add themselves by a static object in their own file, so that adding
 // a scene is adding a file.
