@@ -20,6 +20,12 @@ namespace {
 
 using scratch::ScratchFolder;
 
+// SDL's dummy drivers, unless the run names others: the tests need neither a screen nor a sound card.
+void useDummyDrivers() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
 TEST(SdlImage, PngKeepsPremultipliedPixelsThroughARoundTrip) {
     ScratchFolder folder;
     const Bitmap picture{3, 2,
@@ -151,6 +157,7 @@ void writeSilence(const std::filesystem::path& file, int milliseconds) {
 }
 
 TEST(SdlAudio, PlaysAndStopsEffectsOnTheirChannels) {
+    useDummyDrivers();
     std::string why;
     auto audio = openSdlAudio(&why);
     ASSERT_NE(audio, nullptr) << why;
@@ -190,6 +197,7 @@ TEST(SdlAudio, IsNothingWithoutASoundCard) {
 
 struct SdlWindowTest : testing::Test {
     void SetUp() override {
+        useDummyDrivers();
         std::string why;
         window = SdlWindow::open({}, &why);
         if (window == nullptr) GTEST_SKIP() << why;
