@@ -141,6 +141,11 @@ void Game::advanceTo(Millis now) {
 
 void Game::suspend() {
     setMyVolume(shell_, true);
+    if (!platform_.device.simulator) {
+        const bool menu = world_.owl.owlStatus == OwlMode::menu;
+        engine_.scenes.gotoScene(menu ? "sceneMainMenuParallax" : "sceneResumeFromSuspend",
+                                 {TransitionKind::crossFade, shell_.globals.transitionSpeed});
+    }
     commit();
 }
 
