@@ -1,8 +1,8 @@
 // Peakhaven: the command line, the window and the loop.
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -134,10 +134,13 @@ int run(const CommandLine& options, const char* argv0) {
     launch.links = &links;
     launch.audio = sound ? sound.get() : &silence;
     launch.textMeasure = &text;
-    launch.report = [](std::string_view line) { std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data()); };
+    launch.report = [](std::string_view line) {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    };
     launch.seed = static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count());
     launch.wallSeconds = [] {
-        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     };
     auto launched = Game::launch(std::move(launch));
     if (auto* failed = std::get_if<LaunchError>(&launched)) {

@@ -10,19 +10,29 @@ namespace peakhaven {
 double ease(Easing easing, double t) {
     t = std::clamp(t, 0.0, 1.0);
     switch (easing) {
-        case Easing::linear: return t;
-        case Easing::inQuad: return t * t;
-        case Easing::outQuad: return t * (2 - t);
-        case Easing::inOutQuad: return t < 0.5 ? 2 * t * t : -1 + (4 - 2 * t) * t;
-        case Easing::inCubic: return t * t * t;
-        case Easing::outCubic: return 1 - std::pow(1 - t, 3);
-        case Easing::inOutCubic: return t < 0.5 ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3) / 2;
-        case Easing::inExpo: return t == 0 ? 0 : std::pow(2, 10 * t - 10);
-        case Easing::outExpo: return t == 1 ? 1 : 1 - std::pow(2, -10 * t);
+        case Easing::linear:
+            return t;
+        case Easing::inQuad:
+            return t * t;
+        case Easing::outQuad:
+            return t * (2 - t);
+        case Easing::inOutQuad:
+            return t < 0.5 ? 2 * t * t : -1 + (4 - 2 * t) * t;
+        case Easing::inCubic:
+            return t * t * t;
+        case Easing::outCubic:
+            return 1 - std::pow(1 - t, 3);
+        case Easing::inOutCubic:
+            return t < 0.5 ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3) / 2;
+        case Easing::inExpo:
+            return t == 0 ? 0 : std::pow(2, 10 * t - 10);
+        case Easing::outExpo:
+            return t == 1 ? 1 : 1 - std::pow(2, -10 * t);
         case Easing::inOutExpo:
             if (t == 0 || t == 1) return t;
             return t < 0.5 ? std::pow(2, 20 * t - 10) / 2 : (2 - std::pow(2, -20 * t + 10)) / 2;
-        case Easing::inOutSine: return -(std::cos(std::numbers::pi * t) - 1) / 2;
+        case Easing::inOutSine:
+            return -(std::cos(std::numbers::pi * t) - 1) / 2;
         case Easing::outBack: {
             constexpr double c1 = 1.70158, c3 = c1 + 1;
             return 1 + c3 * std::pow(t - 1, 3) + c1 * std::pow(t - 1, 2);
@@ -40,10 +50,14 @@ struct Property {
 };
 
 constexpr Property properties[8] = {
-    {&Tween::x, &NodeData::x},           {&Tween::y, &NodeData::y},
-    {&Tween::width, &NodeData::width},   {&Tween::height, &NodeData::height},
-    {&Tween::rotation, &NodeData::rotation}, {&Tween::alpha, &NodeData::alpha},
-    {&Tween::xScale, &NodeData::xScale}, {&Tween::yScale, &NodeData::yScale},
+    {&Tween::x, &NodeData::x},
+    {&Tween::y, &NodeData::y},
+    {&Tween::width, &NodeData::width},
+    {&Tween::height, &NodeData::height},
+    {&Tween::rotation, &NodeData::rotation},
+    {&Tween::alpha, &NodeData::alpha},
+    {&Tween::xScale, &NodeData::xScale},
+    {&Tween::yScale, &NodeData::yScale},
 };
 
 void apply(Node node, const Tween& tween, const double (&from)[8], double progress) {
@@ -99,7 +113,8 @@ void Animator::step(Millis now) {
             for (std::size_t i = 0; i < std::size(properties); ++i) r.from[i] = data.*properties[i].field;
             r.started = true;
         }
-        const double t = r.tween.time <= 0 ? 1.0 : static_cast<double>(now - r.start) / static_cast<double>(r.tween.time);
+        const double t =
+            r.tween.time <= 0 ? 1.0 : static_cast<double>(now - r.start) / static_cast<double>(r.tween.time);
         apply(r.node, r.tween, r.from, t >= 1 ? 1.0 : ease(r.tween.easing, t));
         if (t >= 1) {
             finished.push_back(r.id);

@@ -10,8 +10,20 @@
 
 namespace peakhaven {
 
-enum class Easing : std::uint8_t { linear, inQuad, outQuad, inOutQuad, inCubic, outCubic, inOutCubic, inExpo,
-                                   outExpo, inOutExpo, inOutSine, outBack };
+enum class Easing : std::uint8_t {
+    linear,
+    inQuad,
+    outQuad,
+    inOutQuad,
+    inCubic,
+    outCubic,
+    inOutCubic,
+    inExpo,
+    outExpo,
+    inOutExpo,
+    inOutSine,
+    outBack
+};
 
 [[nodiscard]] double ease(Easing easing, double t);
 

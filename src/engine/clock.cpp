@@ -38,9 +38,8 @@ std::optional<Millis> Clock::nextDue() const {
 void Clock::advanceTo(Millis time) {
     for (;;) {
         // The earliest due timer; ids break ties, so timers started earlier fire first.
-        auto next = std::ranges::min_element(timers_, [](const Timer& a, const Timer& b) {
-            return a.due != b.due ? a.due < b.due : a.id < b.id;
-        });
+        auto next = std::ranges::min_element(
+            timers_, [](const Timer& a, const Timer& b) { return a.due != b.due ? a.due < b.due : a.id < b.id; });
         if (next == timers_.end() || next->due > time) break;
         now_ = std::max(now_, next->due);
         std::function<void()> action;

@@ -119,12 +119,12 @@ void Display::remeasure(NodeData& node) const {
         return;
     }
     // Without fonts (tests that never draw): a fair guess of one line a size and a half.
-    node.width = node.style.width > 0 ? node.style.width : 0.55 * node.style.size * static_cast<double>(node.text.size());
+    node.width =
+        node.style.width > 0 ? node.style.width : 0.55 * node.style.size * static_cast<double>(node.text.size());
     node.height = 1.2 * node.style.size;
 }
 
-void Display::walkFrom(const NodeData& node, int depth,
-                       const std::function<void(const NodeData&, int)>& visit) const {
+void Display::walkFrom(const NodeData& node, int depth, const std::function<void(const NodeData&, int)>& visit) const {
     visit(node, depth);
     for (const NodeId child : node.children) {
         if (const NodeData* c = find(child)) walkFrom(*c, depth + 1, visit);
@@ -140,8 +140,8 @@ std::size_t Display::liveCount() const { return static_cast<std::size_t>(std::ra
 // ---- Transforms
 
 Transform Transform::then(const Transform& o) const {
-    return {o.a * a + o.c * b, o.b * a + o.d * b, o.a * c + o.c * d, o.b * c + o.d * d,
-            o.a * tx + o.c * ty + o.tx, o.b * tx + o.d * ty + o.ty};
+    return {o.a * a + o.c * b, o.b * a + o.d * b,          o.a * c + o.c * d,
+            o.b * c + o.d * d, o.a * tx + o.c * ty + o.tx, o.b * tx + o.d * ty + o.ty};
 }
 
 std::optional<Transform> Transform::inverse() const {
@@ -190,7 +190,10 @@ const NodeData* Node::data() const { return display_ != nullptr ? std::as_const(
 NodeData* Node::mutableData() const { return display_ != nullptr ? display_->find(id_) : nullptr; }
 
 const Node& Node::moveTo(double x, double y) const {
-    return change(*this, mutableData(), display_, [&](NodeData& n) { n.x = x; n.y = y; });
+    return change(*this, mutableData(), display_, [&](NodeData& n) {
+        n.x = x;
+        n.y = y;
+    });
 }
 const Node& Node::resize(double width, double height) const {
     return change(*this, mutableData(), display_, [&](NodeData& n) {
@@ -211,7 +214,10 @@ const Node& Node::setRotation(double degrees) const {
     return change(*this, mutableData(), display_, [&](NodeData& n) { n.rotation = degrees; });
 }
 const Node& Node::setScale(double xs, double ys) const {
-    return change(*this, mutableData(), display_, [&](NodeData& n) { n.xScale = xs; n.yScale = ys; });
+    return change(*this, mutableData(), display_, [&](NodeData& n) {
+        n.xScale = xs;
+        n.yScale = ys;
+    });
 }
 const Node& Node::setAlpha(double alpha) const {
     return change(*this, mutableData(), display_, [&](NodeData& n) { n.alpha = std::clamp(alpha, 0.0, 1.0); });

@@ -7,9 +7,12 @@ namespace peakhaven {
 
 std::optional<TransitionKind> transitionNamed(std::string_view name) {
     static constexpr std::array<std::pair<std::string_view, TransitionKind>, 6> names{{
-        {"crossFade", TransitionKind::crossFade}, {"slideUp", TransitionKind::slideUp},
-        {"slideDown", TransitionKind::slideDown}, {"fromTop", TransitionKind::fromTop},
-        {"fromBottom", TransitionKind::fromBottom}, {"zoomInOutFade", TransitionKind::zoomInOutFade},
+        {"crossFade", TransitionKind::crossFade},
+        {"slideUp", TransitionKind::slideUp},
+        {"slideDown", TransitionKind::slideDown},
+        {"fromTop", TransitionKind::fromTop},
+        {"fromBottom", TransitionKind::fromBottom},
+        {"zoomInOutFade", TransitionKind::zoomInOutFade},
     }};
     for (const auto& [n, kind] : names) {
         if (n == name) return kind;
@@ -122,10 +125,13 @@ void SceneManager::start(const Request& request) {
         case TransitionKind::zoomInOutFade: {
             // The old view grows into the centre and fades; the new one comes out of it. Groups scale about
             // their origin, so the position keeps the centre of the screen still.
-            const auto about = [](double scale) { return Point{(1 - scale) * designWidth / 2, (1 - scale) * designHeight / 2}; };
+            const auto about = [](double scale) {
+                return Point{(1 - scale) * designWidth / 2, (1 - scale) * designHeight / 2};
+            };
             in.setScale(0.5, 0.5).moveTo(about(0.5)).setAlpha(0);
             const Point outEnd = about(1.5);
-            animateOut({.easing = Easing::inQuad, .x = outEnd.x, .y = outEnd.y, .alpha = 0.0, .xScale = 1.5, .yScale = 1.5});
+            animateOut(
+                {.easing = Easing::inQuad, .x = outEnd.x, .y = outEnd.y, .alpha = 0.0, .xScale = 1.5, .yScale = 1.5});
             animateIn({.easing = Easing::outQuad, .x = 0.0, .y = 0.0, .alpha = 1.0, .xScale = 1.0, .yScale = 1.0});
             break;
         }

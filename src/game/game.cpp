@@ -39,9 +39,13 @@ Game::Game(LaunchOptions options, std::unique_ptr<Saves> saves, Settings setting
     : options_(std::move(options)),
       saves_(std::move(saves)),
       engine_(options_.assetsFolder, options_.audio != nullptr ? *options_.audio : silence_, options_.report),
-      platform_{*saves_, std::move(settings), options_.device,
-                options_.links != nullptr ? *options_.links : noLinks_, Alerts{engine_.layers.system},
-                Analytics{*saves_}, GameService{*saves_}},
+      platform_{*saves_,
+                std::move(settings),
+                options_.device,
+                options_.links != nullptr ? *options_.links : noLinks_,
+                Alerts{engine_.layers.system},
+                Analytics{*saves_},
+                GameService{*saves_}},
       shell_(engine_, platform_),
       world_(shell_, options_.seed, options_.wallSeconds) {
     engine_.display.setTextMeasure(options_.textMeasure);
@@ -50,7 +54,10 @@ Game::Game(LaunchOptions options, std::unique_ptr<Saves> saves, Settings setting
     engine_.scenes.onUnknown([this](std::string_view name) { unknownScene(name); });
     saves_->onFailure([this](std::string_view message) {
         if (options_.report) options_.report(fmt::format("saves: {}", message));
-        platform_.alerts.show({"Progress not saved", fmt::format("{}\nThe game goes on and saves again as soon as it can.", message), {"OK"}}, [](int) {});
+        platform_.alerts.show({"Progress not saved",
+                               fmt::format("{}\nThe game goes on and saves again as soon as it can.", message),
+                               {"OK"}},
+                              [](int) {});
     });
 }
 

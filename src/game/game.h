@@ -22,8 +22,8 @@ struct LaunchOptions {
     std::filesystem::path assetsFolder;  // what the game loads
     DeviceInfo device;
     Links* links = nullptr;
-    AudioDevice* audio = nullptr;            // nothing: silent
-    const TextMeasure* textMeasure = nullptr;  // nothing: texts are measured by a guess
+    AudioDevice* audio = nullptr;                       // nothing: silent
+    const TextMeasure* textMeasure = nullptr;           // nothing: texts are measured by a guess
     std::function<void(std::string_view line)> report;  // "missing: PATH" and other lines for the console
     unsigned seed = 1;
     std::function<std::int64_t()> wallSeconds;  // the wall clock, in whole seconds

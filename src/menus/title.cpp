@@ -70,20 +70,27 @@ private:
         animate(initial_, {.time = 500, .delay = 1500, .x = 50.0, .y = 270.0, .width = 80.0, .height = 80.0});
         animate(splash_, {.time = 1000, .delay = 2000, .alpha = 1.0});
         animate(lit_, {.time = 1000, .delay = 5000, .alpha = 1.0});
-        animate(lit_, {.time = 1500, .delay = 6000, .easing = Easing::inOutQuad, .x = 237.0, .y = 354.0,
-                       .width = 1080.0, .height = 720.0});
+        animate(lit_, {.time = 1500,
+                       .delay = 6000,
+                       .easing = Easing::inOutQuad,
+                       .x = 237.0,
+                       .y = 354.0,
+                       .width = 1080.0,
+                       .height = 720.0});
         animate(initial_, {.time = 1000, .delay = 6000, .x = 68.0, .y = 208.0, .width = 120.0, .height = 130.0});
         animate(word_, {.time = 1000, .delay = 6000, .x = 279.0});
         animate(smallWord_, {.time = 1000, .delay = 6000, .y = 171.0, .onComplete = [this] { nextBolt(); }});
         animate(mist_, {.time = 1000, .delay = 6000, .alpha = 1.0, .onComplete = [this] {
-            tapArea_.setHitTestable(true);
-            pulsePrompt(true);
-        }});
+                            tapArea_.setHitTestable(true);
+                            pulsePrompt(true);
+                        }});
     }
 
     void pulsePrompt(bool in) {
-        animate(prompt_, {.time = 1000, .easing = Easing::inOutQuad, .alpha = in ? 1.0 : 0.01,
-                          .onComplete = [this, in] { pulsePrompt(!in); }});
+        animate(prompt_,
+                {.time = 1000, .easing = Easing::inOutQuad, .alpha = in ? 1.0 : 0.01, .onComplete = [this, in] {
+                     pulsePrompt(!in);
+                 }});
     }
 
     // One turn of the lightning: a bolt other than the last, after two to three seconds, added or screened.
@@ -107,8 +114,8 @@ private:
         for (Node gone : {background_, loading_, splash_}) gone.hide();
         for (Node fading : {bolts_[0], initial_, word_, smallWord_}) animate(fading, {.time = 500, .alpha = 0.01});
         animate(mist_, {.time = 500, .alpha = 0.01, .onComplete = [this] {
-            go("sceneMainMenuParallax", TransitionKind::crossFade);
-        }});
+                            go("sceneMainMenuParallax", TransitionKind::crossFade);
+                        }});
     }
 
     Node background_, splash_, lit_, loading_, mist_, initial_, word_, smallWord_, prompt_, tapArea_;

@@ -150,8 +150,8 @@ void makeBackpack(World& world) {
 }
 
 void setBagText(World& world, std::string_view text) {
-    const std::string shown = text.empty() || text == "notes" || text == "map" ? std::string{}
-                                                                                  : getTranslation(world.shell, text);
+    const std::string shown =
+        text.empty() || text == "notes" || text == "map" ? std::string{} : getTranslation(world.shell, text);
     world.bag.textShadow.setText(shown);
     world.bag.text.setText(shown);
 }
@@ -167,9 +167,9 @@ void slideOutBackpack(World& world) {
     bag.backpack.setVisible(!bag.open);
     bag.backpack2.setVisible(bag.open);
     if (bag.open) makeBackpack(world);
-    world.shell.engine.animator.animate(bag.group, {.time = slideTime, .x = bag.open ? openShift : 0.0,
-                                                    .onComplete = [&world] { slideEnded(world); }},
-                                        Lifetime::run);
+    world.shell.engine.animator.animate(
+        bag.group, {.time = slideTime, .x = bag.open ? openShift : 0.0, .onComplete = [&world] { slideEnded(world); }},
+        Lifetime::run);
 }
 
 void pickupItem(World& world, std::string_view item) {

@@ -89,8 +89,6 @@ void fingerPush(World& world, Point at) { world.foreground.finger.moveTo(at).sho
 
 void clearFinger(World& world) { world.foreground.finger.hide(); }
 
-void makeHomeButton(World& world, bool show) {
-    world.foreground.homeButton.setVisible(show).setHitTestable(show);
-}
+void makeHomeButton(World& world, bool show) { world.foreground.homeButton.setVisible(show).setHitTestable(show); }
 
 }  // namespace peakhaven

@@ -26,16 +26,21 @@ constexpr Millis riseTime = 5000;
 
 Color colorOf(InfoColor color) {
     switch (color) {
-        case InfoColor::yellow: return {250, 250, 80};
-        case InfoColor::green: return {100, 250, 0};
-        case InfoColor::cyan: return {80, 250, 250};
-        case InfoColor::violet: return {195, 124, 199};
+        case InfoColor::yellow:
+            return {250, 250, 80};
+        case InfoColor::green:
+            return {100, 250, 0};
+        case InfoColor::cyan:
+            return {80, 250, 250};
+        case InfoColor::violet:
+            return {195, 124, 199};
     }
     return {250, 250, 80};
 }
 
 Node lineText(Group layer, Point top, Color color) {
-    Node text = layer.text("", {0, 0}, {.font = "Passero One", .size = 20, .width = lineWidth, .align = Align::centre, .color = color});
+    Node text = layer.text(
+        "", {0, 0}, {.font = "Passero One", .size = 20, .width = lineWidth, .align = Align::centre, .color = color});
     text.setAnchor(0.5, 0).moveTo(top).setAlpha(0);
     return text;
 }
@@ -51,17 +56,23 @@ void fadeOut(World& world) {
     for (Node text : {info.line, info.shadow[0], info.shadow[1], info.shadow[2]}) {
         info.stash.push_back(animator.animate(text, {.time = 200, .alpha = 0.0}, Lifetime::run));
     }
-    info.stash.push_back(animator.animate(info.shadow[3], {.time = 250, .alpha = 0.0, .onComplete = [&world] { cancelTextStash(world); }}, Lifetime::run));
+    info.stash.push_back(animator.animate(
+        info.shadow[3], {.time = 250, .alpha = 0.0, .onComplete = [&world] { cancelTextStash(world); }},
+        Lifetime::run));
 }
 
 }  // namespace
 
 InfoColor infoColorNumber(int number) {
     switch (number) {
-        case 0: return InfoColor::yellow;
-        case 1: return InfoColor::green;
-        case 2: return InfoColor::cyan;
-        default: return InfoColor::violet;
+        case 0:
+            return InfoColor::yellow;
+        case 1:
+            return InfoColor::green;
+        case 2:
+            return InfoColor::cyan;
+        default:
+            return InfoColor::violet;
     }
 }
 
@@ -90,9 +101,12 @@ void setInfoText(World& world, std::string_view text, InfoColor color) {
         Node shadow = info.shadow[i];
         shadow.setText(shown);
         shadow.setTextColor(black).moveTo(shadowTops[i]).setAlpha(1);
-        info.stash.push_back(animator.animate(shadow, {.time = riseTime, .y = shadowTops[i].y - 10,
-                                                        .onComplete = i + 1 == info.shadow.size() ? std::function<void()>{[&world] { fadeOut(world); }} : nullptr},
-                                              Lifetime::run));
+        info.stash.push_back(animator.animate(
+            shadow,
+            {.time = riseTime,
+             .y = shadowTops[i].y - 10,
+             .onComplete = i + 1 == info.shadow.size() ? std::function<void()>{[&world] { fadeOut(world); }} : nullptr},
+            Lifetime::run));
     }
     info.line.setText(shown);
     info.line.moveTo(lineTop).setAlpha(1);

@@ -19,8 +19,8 @@ enum class InfoColor : std::uint8_t { yellow, green, cyan, violet };
 // The one line of narration at the top of the screen, and the detail boxes that fill it. Both stand above every
 // scene and below the player's tools, and outlive scene changes.
 struct InfoText {
-    Node line;                   // myText
-    std::array<Node, 4> shadow;  // black copies, a unit off in each diagonal
+    Node line;                       // myText
+    std::array<Node, 4> shadow;      // black copies, a unit off in each diagonal
     std::vector<AnimationId> stash;  // the line's own rise and fade, apart from any scene's
     int myRandText = 1;
     std::vector<Node> detailBoxes;

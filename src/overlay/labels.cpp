@@ -18,14 +18,19 @@ constexpr Color glow{80, 150, 150};
 std::vector<Copy> copiesOf(const LabelStyle& style) {
     switch (style.kind) {
         case LabelKind::outlined:
-            return {{{1, 1}, black}, {{-1, 1}, black}, {{1, -1}, black}, {{-1, -1}, black}, {{1, 2}, black}, {{0, 0}, style.face}};
+            return {{{1, 1}, black},   {{-1, 1}, black}, {{1, -1}, black},
+                    {{-1, -1}, black}, {{1, 2}, black},  {{0, 0}, style.face}};
         case LabelKind::glowing:
-            return {{{1, 1}, glow}, {{1, 1}, glow}, {{-1, -1}, glow}, {{-1, -1}, glow}, {{1, 2}, black}, {{0, 0}, style.face}};
-        case LabelKind::name: return {{{1, 2}, black}, {{0, 0}, style.face}};
+            return {{{1, 1}, glow},   {{1, 1}, glow},  {{-1, -1}, glow},
+                    {{-1, -1}, glow}, {{1, 2}, black}, {{0, 0}, style.face}};
+        case LabelKind::name:
+            return {{{1, 2}, black}, {{0, 0}, style.face}};
         case LabelKind::prompt:
             return {{{1, 1}, black}, {{-1, -1}, black}, {{1, -1}, black}, {{-1, 1}, black}, {{0, 0}, style.face}};
-        case LabelKind::shadowed: return {{{2, 2}, black}, {{0, 0}, white}};
-        case LabelKind::plain: return {{{1, 1}, style.face}};
+        case LabelKind::shadowed:
+            return {{{2, 2}, black}, {{0, 0}, white}};
+        case LabelKind::plain:
+            return {{{1, 1}, style.face}};
     }
     return {{{0, 0}, style.face}};
 }
@@ -51,8 +56,11 @@ Label outlinedLabel(const Shell& shell, Group group, std::string_view text, Poin
     const std::string shown = style.translate ? getTranslation(shell, text) : std::string{text};
     Label label;
     for (const Copy& copy : copiesOf(style)) {
-        const TextStyle textStyle{.font = std::string{style.font}, .size = style.size, .width = style.width,
-                                  .align = style.align, .color = copy.color};
+        const TextStyle textStyle{.font = std::string{style.font},
+                                  .size = style.size,
+                                  .width = style.width,
+                                  .align = style.align,
+                                  .color = copy.color};
         label.copies.push_back(group.text(shown, {topLeft.x + copy.offset.x, topLeft.y + copy.offset.y}, textStyle));
     }
     return label;

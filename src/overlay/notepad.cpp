@@ -54,9 +54,10 @@ void turnPage(World& world, int by) {
     animator(world).animate(pad.pages[static_cast<std::size_t>(from - 1)], {.time = 300, .alpha = 0.0}, Lifetime::run);
     animator(world).animate(pad.pages[static_cast<std::size_t>(to - 1)], {.time = 300, .alpha = 1.0}, Lifetime::run);
     const std::string next = textOf(world, to);
-    animator(world).animate(pad.pageText, {.time = 150, .alpha = 0.0, .onComplete = [&world, next] {
-        world.notepad.pageText.setText(next);
-    }}, Lifetime::run);
+    animator(world).animate(
+        pad.pageText,
+        {.time = 150, .alpha = 0.0, .onComplete = [&world, next] { world.notepad.pageText.setText(next); }},
+        Lifetime::run);
     animator(world).animate(pad.pageText, {.time = 150, .delay = 150, .alpha = 1.0}, Lifetime::run);
     for (std::size_t i = 0; i < pad.flipFrames.size(); ++i) {
         Node frame = pad.flipFrames[by > 0 ? i : pad.flipFrames.size() - 1 - i];
@@ -64,9 +65,13 @@ void turnPage(World& world, int by) {
         const Millis start = static_cast<Millis>(i) * 100;
         animator(world).animate(frame, {.time = 100, .delay = start, .alpha = 1.0}, Lifetime::run);
         const bool last = i + 1 == pad.flipFrames.size();
-        animator(world).animate(frame, {.time = 100, .delay = start + 100, .alpha = 0.0,
-                                        .onComplete = last ? std::function<void()>{[&world] { notepadArrowsAlpha(world); }} : nullptr},
-                                Lifetime::run);
+        animator(world).animate(
+            frame,
+            {.time = 100,
+             .delay = start + 100,
+             .alpha = 0.0,
+             .onComplete = last ? std::function<void()>{[&world] { notepadArrowsAlpha(world); }} : nullptr},
+            Lifetime::run);
     }
     world.shell.myData.set("notepad_notepadPage", to);
 }
@@ -80,9 +85,10 @@ void moveNotepadOffScreen(World& world) {
     Notepad& pad = world.notepad;
     animator(world).animate(pad.smallPad, {.time = 500, .x = padRest.x, .y = padRest.y}, Lifetime::run);
     animator(world).animate(pad.writtenPad, {.time = 500, .x = padRest.x, .y = padRest.y}, Lifetime::run);
-    animator(world).animate(pad.pencil, {.time = 750, .x = padRest.x, .y = padRest.y,
-                                         .onComplete = [&world] { makeDrawGroupInvisible(world); }},
-                            Lifetime::run);
+    animator(world).animate(
+        pad.pencil,
+        {.time = 750, .x = padRest.x, .y = padRest.y, .onComplete = [&world] { makeDrawGroupInvisible(world); }},
+        Lifetime::run);
 }
 
 void movePencilAround(World& world) {
@@ -95,7 +101,8 @@ void movePencilAround(World& world) {
     }
     const Point to = pencilPath[static_cast<std::size_t>(pad.pencilStep - 1)];
     ++pad.pencilStep;
-    animator(world).animate(pad.pencil, {.time = 20, .x = to.x, .y = to.y, .onComplete = [&world] { movePencilAround(world); }},
+    animator(world).animate(pad.pencil,
+                            {.time = 20, .x = to.x, .y = to.y, .onComplete = [&world] { movePencilAround(world); }},
                             Lifetime::run);
 }
 
@@ -106,13 +113,20 @@ void moveNotepadOnScreen(World& world) {
     pad.drawGroup.show();
     animator(world).animate(pad.smallPad, {.time = 300, .x = padShown.x, .y = padShown.y}, Lifetime::run);
     animator(world).animate(pad.writtenPad, {.time = 300, .x = padShown.x, .y = padShown.y}, Lifetime::run);
-    animator(world).animate(pad.pencil, {.time = 500, .x = 360.0, .y = 230.0, .onComplete = [&world] {
-        Notepad& p = world.notepad;
-        animator(world).animate(p.smallPad, {.time = 500, .delay = 200, .alpha = 0.0}, Lifetime::run);
-        animator(world).animate(p.writtenPad, {.time = 500, .delay = 200, .alpha = 1.0}, Lifetime::run);
-        p.pencilStep = 1;
-        movePencilAround(world);
-    }}, Lifetime::run);
+    animator(world).animate(
+        pad.pencil,
+        {.time = 500,
+         .x = 360.0,
+         .y = 230.0,
+         .onComplete =
+             [&world] {
+                 Notepad& p = world.notepad;
+                 animator(world).animate(p.smallPad, {.time = 500, .delay = 200, .alpha = 0.0}, Lifetime::run);
+                 animator(world).animate(p.writtenPad, {.time = 500, .delay = 200, .alpha = 1.0}, Lifetime::run);
+                 p.pencilStep = 1;
+                 movePencilAround(world);
+             }},
+        Lifetime::run);
 }
 
 void closeNotepad(World& world) { world.notepad.group.hide(); }
@@ -138,7 +152,8 @@ void buildNotepad(World& world) {
         closeNotepad(world);
         return true;
     });
-    pad.pageText = pad.group.text("", {0, 0}, {.font = "Noto Sans", .size = 12, .width = 170, .align = Align::centre, .color = black});
+    pad.pageText = pad.group.text(
+        "", {0, 0}, {.font = "Noto Sans", .size = 12, .width = 170, .align = Align::centre, .color = black});
     pad.pageText.moveTo(150, 160).setRotation(8);
     const auto arrow = [&](const char* picture, Point at) { return pad.group.image(picture, at, {150, 150}); };
     pad.clueUp = arrow("images/buttons/glassArrows_sharp/ArrowLeft.png", {70, 188});
@@ -186,7 +201,8 @@ void makeClues(World& world) {
         pad.pageTexts.push_back(text ? row.name.substr(std::min(row.name.size(), textPrefix.size() + 1)) : "blank");
     }
     for (std::size_t i = 0; i < pad.flipFrames.size(); ++i) {
-        pad.flipFrames[i] = pad.group.image("images/notepad/scroll animation " + std::to_string(i + 1) + ".png", pageCentre, pageSize);
+        pad.flipFrames[i] =
+            pad.group.image("images/notepad/scroll animation " + std::to_string(i + 1) + ".png", pageCentre, pageSize);
         pad.flipFrames[i].setAlpha(0).hide();
     }
     world.shell.myData.setIfNew("notepad_notepadPage", 1);
@@ -205,7 +221,8 @@ void drawClueInNotepad(World& world, std::string_view clue) {
     // One drawing at a time: a clue given while one runs is stored all the same.
     if (!pad.drawing) {
         pad.drawing = true;
-        pad.drawtimer = world.shell.engine.clock.after(500, [&world] { moveNotepadOnScreen(world); }, Lifetime::run);
+        pad.drawtimer = world.shell.engine.clock.after(
+            500, [&world] { moveNotepadOnScreen(world); }, Lifetime::run);
     }
     saves(world).insert(Table::clues, clue);
     eraseClueFromNotepad(world, "clue blank");

@@ -81,10 +81,13 @@ void pulse(World& world, bool growing) {
     const double height = growing ? owl.pulseSize.height : 60;
     owl.hintCircle.setRotation(growing ? 181 : 1);
     owl.hintBagCircle.setRotation(growing ? 181 : 1);
-    owl.circleAnimation = animator(world).animate(
-        owl.hintCircle, {.time = pulseTime, .width = size, .height = height, .rotation = growing ? 359.0 : 180.0,
-                         .onComplete = [&world, growing] { pulse(world, !growing); }},
-        Lifetime::run);
+    owl.circleAnimation = animator(world).animate(owl.hintCircle,
+                                                  {.time = pulseTime,
+                                                   .width = size,
+                                                   .height = height,
+                                                   .rotation = growing ? 359.0 : 180.0,
+                                                   .onComplete = [&world, growing] { pulse(world, !growing); }},
+                                                  Lifetime::run);
     owl.bagCircleAnimation = animator(world).animate(
         owl.hintBagCircle, {.time = pulseTime, .width = size, .height = height, .rotation = 359.0}, Lifetime::run);
 }
@@ -147,8 +150,10 @@ void buildQuestionBox(World& world) {
     outlinedLabel(shell, owl.askSolve, "Do you want the owl to solve this puzzle for you?", {50, 100},
                   {.size = 18, .width = 380, .align = Align::centre});
     const std::array<std::pair<Group, std::string_view>, 2> prompts{{
-        {owl.askNeedHint, "You haven't found or solved anything for a while, would you like to get a hint from the owl?"},
-        {owl.askNeedSolve, "You've been working on this puzzle a long time, would you like to use the owl to solve it?"},
+        {owl.askNeedHint,
+         "You haven't found or solved anything for a while, would you like to get a hint from the owl?"},
+        {owl.askNeedSolve,
+         "You've been working on this puzzle a long time, would you like to use the owl to solve it?"},
     }};
     for (std::size_t i = 0; i < prompts.size(); ++i) {
         Group group = prompts[i].first;
@@ -199,12 +204,18 @@ void enable(Node button, bool on) { button.setHitTestable(on); }
 
 std::string_view owlModeName(OwlMode mode) {
     switch (mode) {
-        case OwlMode::none: return "";
-        case OwlMode::menu: return "menu";
-        case OwlMode::path: return "path";
-        case OwlMode::pathFake: return "pathFake";
-        case OwlMode::puzzle: return "puzzle";
-        case OwlMode::puzzleFake: return "puzzleFake";
+        case OwlMode::none:
+            return "";
+        case OwlMode::menu:
+            return "menu";
+        case OwlMode::path:
+            return "path";
+        case OwlMode::pathFake:
+            return "pathFake";
+        case OwlMode::puzzle:
+            return "puzzle";
+        case OwlMode::puzzleFake:
+            return "puzzleFake";
     }
     return "";
 }
@@ -237,7 +248,8 @@ void buildOwl(World& world) {
     owl.hintCircle = g.image("images/particles/hintCircle.png", {240, 70}, {120, 120});
     owl.solveCircle = g.image("images/particles/solveCircle.png", {0, 0}, {30, 30});
     owl.hintBagCircle = g.image("images/particles/hintCircle.png", {448, 295}, {120, 120});
-    for (Node hidden : {owl.hintBar, owl.solveBar, owl.hintOwl, owl.solveOwl, owl.hintCircle, owl.solveCircle, owl.hintBagCircle}) {
+    for (Node hidden :
+         {owl.hintBar, owl.solveBar, owl.hintOwl, owl.solveOwl, owl.hintCircle, owl.solveCircle, owl.hintBagCircle}) {
         hidden.hide();
     }
     const auto button = [&](Area area, std::function<void()> act) {
@@ -260,9 +272,14 @@ void buildOwl(World& world) {
     buildQuestionBox(world);
 
     Clock& clock = world.shell.engine.clock;
-    clock.every(1000, [&world] { recharge(world, world.owl.solveCharge, solveChargeFull, "owlSolveCount", OwlMode::puzzle); }, Lifetime::run);
-    clock.every(1000, [&world] { recharge(world, world.owl.hintCharge, hintChargeFull, "owlHintCount", OwlMode::path); }, Lifetime::run);
-    clock.every(10000, [&world] { tickStuckDetector(world); }, Lifetime::run);
+    clock.every(
+        1000, [&world] { recharge(world, world.owl.solveCharge, solveChargeFull, "owlSolveCount", OwlMode::puzzle); },
+        Lifetime::run);
+    clock.every(
+        1000, [&world] { recharge(world, world.owl.hintCharge, hintChargeFull, "owlHintCount", OwlMode::path); },
+        Lifetime::run);
+    clock.every(
+        10000, [&world] { tickStuckDetector(world); }, Lifetime::run);
 
     // The walkthrough's done flags, a saved game's or a new one's.
     owl.owlListComplete.clear();
@@ -347,12 +364,17 @@ void runSolve(World& world) {
     spend(world, owl.solveCharge, "owlSolveCount");
     owl.solveCircle.resize(30, 30).setRotation(0).show();
     world.shell.engine.audio.play(owl.soundSolve);
-    animator(world).animate(owl.solveCircle, {.time = solveTime, .width = 2500.0, .height = 2500.0, .rotation = 180.0,
-                                              .onComplete = [&world] {
-                                                  Owl& o = world.owl;
-                                                  o.solveCircle.hide().resize(30, 30).setRotation(0);
-                                                  if (o.owlEventSolve) o.owlEventSolve();
-                                              }},
+    animator(world).animate(owl.solveCircle,
+                            {.time = solveTime,
+                             .width = 2500.0,
+                             .height = 2500.0,
+                             .rotation = 180.0,
+                             .onComplete =
+                                 [&world] {
+                                     Owl& o = world.owl;
+                                     o.solveCircle.hide().resize(30, 30).setRotation(0);
+                                     if (o.owlEventSolve) o.owlEventSolve();
+                                 }},
                             Lifetime::run);
 }
 

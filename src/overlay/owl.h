@@ -39,7 +39,7 @@ enum class OwlQuestion : std::uint8_t { solve, needHint, needSolve };
 // The owl in the top-left corner: its hint in rooms, its solve, reset and question in puzzles, its prompts when
 // the player seems stuck, and the walkthrough it knows.
 struct Owl {
-    Group group;                            // groupOwl
+    Group group;                                     // groupOwl
     Group ask, askSolve, askNeedHint, askNeedSolve;  // the question box and its three questions
     Node hintBar, solveBar, meterCover, topBar, hintOwl, solveOwl;
     Node hintCircle, solveCircle, hintBagCircle;

@@ -1,7 +1,7 @@
-#include "shell/shell.h"
-
 #include <array>
 #include <utility>
+
+#include "shell/shell.h"
 
 namespace peakhaven {
 
@@ -55,7 +55,8 @@ void musicTransition(Shell& shell, std::string_view name) {
     shell.music.MusicNowPlaying = std::string{name};
     shell.engine.audio.fadeOut(1, fadeTime);
     if (name == "stop") return;
-    shell.music.musictimer = shell.engine.clock.after(startDelay, [&shell] { startPending(shell); }, Lifetime::run);
+    shell.music.musictimer = shell.engine.clock.after(
+        startDelay, [&shell] { startPending(shell); }, Lifetime::run);
 }
 
 void musicStart(Shell& shell) {

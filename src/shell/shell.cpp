@@ -88,7 +88,8 @@ void secondsPlayedSoFar(Shell& shell) {
     store.setIfNew("SecondsPlayedSoFar", 0);
     store.setIfNew("SecondsAlreadyRecorded", 0);
     store.set("SecondsPlayedSoFar", store.number("SecondsPlayedSoFar", 0) + 10);
-    shell.playTimer = shell.engine.clock.after(10000, [&shell] { secondsPlayedSoFar(shell); }, Lifetime::run);
+    shell.playTimer = shell.engine.clock.after(
+        10000, [&shell] { secondsPlayedSoFar(shell); }, Lifetime::run);
 }
 
 void SendNotificationHome(Shell& shell, int number) {

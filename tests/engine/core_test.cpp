@@ -33,7 +33,8 @@ TEST(Clock, StashCancelLeavesTheRunTimers) {
     Clock clock;
     int scene = 0, run = 0;
     clock.after(10, [&] { ++scene; });
-    clock.every(10, [&] { ++run; }, Lifetime::run);
+    clock.every(
+        10, [&] { ++run; }, Lifetime::run);
     clock.cancelStash();
     clock.advanceTo(35);
     EXPECT_EQ(scene, 0);
@@ -64,7 +65,14 @@ TEST_F(Animated, CancelledOrOrphanedAnimationsNeverComplete) {
     int completions = 0;
     Node other = display.stage().rect({0, 0, 5, 5});
     // The first completion ends the scene; the second, due in the same frame, belonged to it.
-    animator.animate(box, {.time = 10, .x = 1.0, .onComplete = [&] { ++completions; animator.cancelStash(); }},
+    animator.animate(box,
+                     {.time = 10,
+                      .x = 1.0,
+                      .onComplete =
+                          [&] {
+                              ++completions;
+                              animator.cancelStash();
+                          }},
                      Lifetime::run);
     animator.animate(other, {.time = 10, .x = 1.0, .onComplete = [&] { ++completions; }});
     Node gone = display.stage().rect({0, 0, 5, 5});
@@ -132,7 +140,7 @@ TEST_F(Routing, HiddenNodesTakeTouchesOnlyWhenHitTestable) {
 
 TEST_F(Routing, ATurnedNodeIsHitByItsTurnedBox) {
     Node bar = area("bar", {0, 0, 100, 10});  // centre (50, 5)
-    bar.setRotation(90);                       // now 10 wide and 100 high about the same centre
+    bar.setRotation(90);                      // now 10 wide and 100 high about the same centre
     tap({50, 40});
     tap({90, 5});
     EXPECT_EQ(heard, (std::vector<std::string>{"bar:0", "bar:2", "bar:tap"}));
@@ -219,8 +227,8 @@ TEST_F(Changing, RunsExitLoadCreateTransitionEnterAndCancelsWhatTheLeftSceneStar
     EXPECT_FALSE(scenes.changing());
     EXPECT_FALSE(input.blocked());
     runTo(2000);
-    EXPECT_EQ(log, (std::vector<std::string>{"exit a", "load b", "create b", "destroy a", "enter b",
-                                             "late timer of b"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"exit a", "load b", "create b", "destroy a", "enter b", "late timer of b"}));
 }
 
 TEST_F(Changing, AChangeAskedForMeanwhileFollowsAndAnUnknownSceneIsReported) {

@@ -45,8 +45,8 @@ TEST(CompleteReset, KeepsTheOptionsAndTheRatingFlagAndNothingElse) {
     EXPECT_EQ(keysOf(shell.platform.saves),
               (std::vector<std::string>{"SecondsPlayedSoFar", "currentChapter", "dontAskHint", "firstRunRan",
                                         "main_currentScene", "notepad_notepadPage", "options_setLanguage",
-                                        "options_volumeFX", "options_volumeMusic", "playedForFirstTime",
-                                        "rate_dontAsk", "tooLongHint", "tooLongPuzzle"}));
+                                        "options_volumeFX", "options_volumeMusic", "playedForFirstTime", "rate_dontAsk",
+                                        "tooLongHint", "tooLongPuzzle"}));
     EXPECT_EQ(shell.myData.whole("options_volumeMusic", -1), 0);
     EXPECT_EQ(shell.myData.text("options_setLanguage", ""), "korean");
     EXPECT_EQ(shell.myData.whole("rate_dontAsk", -1), 1);

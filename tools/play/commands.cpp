@@ -46,10 +46,9 @@ Number readNumber(const Word& word, std::string_view what) {
 
 Number readWhole(const Word& word, std::string_view what, double least, double most) {
     Number number = readNumber(word, what);
-    if (!number.failed &&
-        (number.value != std::floor(number.value) || number.value < least || number.value > most)) {
-        number.failed = Failure{fmt::format("a whole number from {} to {} for {}, found {}", least, most, what,
-                                            word.text)};
+    if (!number.failed && (number.value != std::floor(number.value) || number.value < least || number.value > most)) {
+        number.failed =
+            Failure{fmt::format("a whole number from {} to {} for {}, found {}", least, most, what, word.text)};
     }
     return number;
 }
@@ -132,7 +131,6 @@ Outcome drag(const Call& call) {
     call.runner.drag(from.point, to.point);
     return std::nullopt;
 }
-
 
 Outcome type(const Call& call) {
     Alerts& alerts = call.runner.game().platform().alerts;
@@ -247,8 +245,8 @@ Outcome expectKey(const Call& call) {
         held = sameValue(*actual, number ? Value{*number} : Value{wanted.text});
     }
     if (held) return std::nullopt;
-    return Failure{fmt::format("key {} {}, found {}", key, wanted.quoted ? quote(wanted.text) : wanted.text,
-                               describe(actual))};
+    return Failure{
+        fmt::format("key {} {}, found {}", key, wanted.quoted ? quote(wanted.text) : wanted.text, describe(actual))};
 }
 
 Outcome expectRow(const Call& call, Table table, bool present) {
@@ -404,9 +402,12 @@ Outcome include(const Call& call) {
     }
     const Place start{file.string(), file.parent_path(), 0, call.place.depth + 1};
     switch (call.runner.runFile(file, start)) {
-        case Status::held: return std::nullopt;
-        case Status::failed: return Failure{.told = true};
-        case Status::unreadable: break;
+        case Status::held:
+            return std::nullopt;
+        case Status::failed:
+            return Failure{.told = true};
+        case Status::unreadable:
+            break;
     }
     return Failure{fmt::format("a script to include, found no readable file {}", file.string()), Status::unreadable};
 }

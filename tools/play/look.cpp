@@ -13,11 +13,16 @@ namespace {
 
 std::string_view kindName(NodeKind kind) {
     switch (kind) {
-        case NodeKind::image: return "image";
-        case NodeKind::rect: return "area";
-        case NodeKind::circle: return "circle";
-        case NodeKind::text: return "text";
-        case NodeKind::group: break;
+        case NodeKind::image:
+            return "image";
+        case NodeKind::rect:
+            return "area";
+        case NodeKind::circle:
+            return "circle";
+        case NodeKind::text:
+            return "text";
+        case NodeKind::group:
+            break;
     }
     return {};
 }

@@ -13,7 +13,7 @@ namespace peakhaven::play {
 struct ScreenBox {
     std::array<Point, 4> corners;  // top left, top right, bottom right, bottom left of its own frame
     Point centre;
-    double width = 0;   // scaled, not turned
+    double width = 0;  // scaled, not turned
     double height = 0;
 };
 

@@ -1,13 +1,13 @@
 // peakhaven-play: carries out a play script against the whole game on a virtual clock, with no display and no
 // sound card.
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <unistd.h>
 
 #include "play/runner.h"
 

@@ -32,10 +32,17 @@ std::variant<std::vector<Word>, SyntaxError> splitWords(std::string_view line) {
                 }
                 if (++i == line.size()) return SyntaxError{"a character after the backslash at the end of the line"};
                 switch (line[i]) {
-                    case '"': word.text += '"'; break;
-                    case '\\': word.text += '\\'; break;
-                    case 'n': word.text += '\n'; break;
-                    default: return SyntaxError{fmt::format("\\\", \\\\ or \\n, found \\{} at column {}", line[i], i)};
+                    case '"':
+                        word.text += '"';
+                        break;
+                    case '\\':
+                        word.text += '\\';
+                        break;
+                    case 'n':
+                        word.text += '\n';
+                        break;
+                    default:
+                        return SyntaxError{fmt::format("\\\", \\\\ or \\n, found \\{} at column {}", line[i], i)};
                 }
             }
             ++i;

@@ -32,12 +32,18 @@ struct ArrowPlace {
 
 ArrowPlace placeOf(BackArrow arrow) {
     switch (arrow) {
-        case BackArrow::smooth: return {ArrowStyle::smooth, ArrowDirection::down, {260, 300}, {75, 75}, {220, 270, 80, 50}};
-        case BackArrow::sharp: return {ArrowStyle::sharp, ArrowDirection::down, {35, 280}, {80, 80}, {0, 250, 70, 70}};
-        case BackArrow::sharpLarge: return {ArrowStyle::sharp, ArrowDirection::down, {45, 270}, {100, 100}, {0, 230, 90, 90}};
-        case BackArrow::sharpLargest: return {ArrowStyle::sharp, ArrowDirection::down, {55, 260}, {120, 120}, {0, 200, 120, 120}};
-        case BackArrow::smoothLeft: return {ArrowStyle::smooth, ArrowDirection::left, {25, 160}, {75, 75}, {0, 120, 50, 90}};
-        case BackArrow::smoothRight: return {ArrowStyle::smooth, ArrowDirection::right, {455, 160}, {75, 75}, {430, 120, 50, 90}};
+        case BackArrow::smooth:
+            return {ArrowStyle::smooth, ArrowDirection::down, {260, 300}, {75, 75}, {220, 270, 80, 50}};
+        case BackArrow::sharp:
+            return {ArrowStyle::sharp, ArrowDirection::down, {35, 280}, {80, 80}, {0, 250, 70, 70}};
+        case BackArrow::sharpLarge:
+            return {ArrowStyle::sharp, ArrowDirection::down, {45, 270}, {100, 100}, {0, 230, 90, 90}};
+        case BackArrow::sharpLargest:
+            return {ArrowStyle::sharp, ArrowDirection::down, {55, 260}, {120, 120}, {0, 200, 120, 120}};
+        case BackArrow::smoothLeft:
+            return {ArrowStyle::smooth, ArrowDirection::left, {25, 160}, {75, 75}, {0, 120, 50, 90}};
+        case BackArrow::smoothRight:
+            return {ArrowStyle::smooth, ArrowDirection::right, {455, 160}, {75, 75}, {430, 120, 50, 90}};
     }
     return placeOf(BackArrow::smooth);
 }
@@ -86,7 +92,9 @@ void Room::details(std::initializer_list<std::pair<Area, std::string_view>> boxe
 bool Room::holding(std::string_view item) const { return peakhaven::holding(world_, item); }
 bool Room::emptyHanded() const { return peakhaven::holding(world_, noItem); }
 void Room::refuse() { setInfoText(world_, "wrong"); }
-void Room::say(std::string_view text, Text color) { setInfoText(world_, text, infoColorNumber(static_cast<int>(color))); }
+void Room::say(std::string_view text, Text color) {
+    setInfoText(world_, text, infoColorNumber(static_cast<int>(color)));
+}
 void Room::take(std::string_view item) { dropItem(world_, item); }
 void Room::give(std::string_view item) { pickupItem(world_, item); }
 void Room::clue(std::string_view page) { drawClueInNotepad(world_, page); }
@@ -105,14 +113,18 @@ void Room::go(std::string_view scene, Walk walk, std::optional<Point> fingerAt) 
 
 void Room::fadeIn(Node node, Millis time, Millis delay, std::function<void()> then) {
     node.setAlpha(0.01).show();
-    world_.shell.engine.animator.animate(node, {.time = time, .delay = delay, .alpha = 1.0, .onComplete = std::move(then)});
+    world_.shell.engine.animator.animate(node,
+                                         {.time = time, .delay = delay, .alpha = 1.0, .onComplete = std::move(then)});
 }
 
 void Room::fadeOut(Node node, Millis time, Millis delay, std::function<void()> then) {
-    world_.shell.engine.animator.animate(node, {.time = time, .delay = delay, .alpha = 0.01, .onComplete = std::move(then)});
+    world_.shell.engine.animator.animate(node,
+                                         {.time = time, .delay = delay, .alpha = 0.01, .onComplete = std::move(then)});
 }
 
-void Room::after(Millis delay, std::function<void()> action) { world_.shell.engine.clock.after(delay, std::move(action)); }
+void Room::after(Millis delay, std::function<void()> action) {
+    world_.shell.engine.clock.after(delay, std::move(action));
+}
 
 void Room::onTap(Node node, std::function<void(Point)> action) {
     node.onTap([action = std::move(action)](Node, const TapEvent& tap) {

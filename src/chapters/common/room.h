@@ -34,8 +34,17 @@ struct Step {
 };
 
 // The movement sounds of exits.
-enum class Walk : std::uint8_t { silent = 0, outdoors = 1, indoors = 2, upstairs = 3, downstairs = 4, rope = 5,
-                                 locked = 6, door = 7, ladder = 8 };
+enum class Walk : std::uint8_t {
+    silent = 0,
+    outdoors = 1,
+    indoors = 2,
+    upstairs = 3,
+    downstairs = 4,
+    rope = 5,
+    locked = 6,
+    door = 7,
+    ladder = 8
+};
 
 enum class Text : std::uint8_t { yellow = 0, green = 1, cyan = 2, violet = 3 };
 
@@ -105,10 +114,10 @@ struct ItemUse {
     Step step;
     std::string_view emptyHand;  // the place's description
     Text emptyColor = Text::green;
-    std::string_view result;     // shown when the item is used
+    std::string_view result;  // shown when the item is used
     std::string_view sound;
-    std::vector<Node> show;      // shown once used
-    std::vector<Node> hide;      // hidden once used
+    std::vector<Node> show;               // shown once used
+    std::vector<Node> hide;               // hidden once used
     std::function<void(Room&)> whenUsed;  // a tap once used
 };
 
@@ -118,8 +127,8 @@ struct Pickup {
     Flag present;  // default 1
     std::string_view item;
     Step step;
-    std::string_view picture;  // the item's picture in the scene
-    Area area;                 // where it stands
+    std::string_view picture;     // the item's picture in the scene
+    Area area;                    // where it stands
     std::string_view emptyPatch;  // instead of a picture: the patch that shows the place empty
     std::string_view found;       // "You found a pair of scissors."
     enum class Zoom : std::uint8_t { none, grow, toCentre } zoom = Zoom::none;
@@ -147,7 +156,7 @@ struct TwoStep {
     std::string_view revealed;
     bool fade = true;
     std::string_view text;
-    std::string_view to;            // where the second touch leads, if anywhere
+    std::string_view to;  // where the second touch leads, if anywhere
     Walk walk = Walk::silent;
     std::function<void(Room&)> second;  // or what it does instead
 };
@@ -196,7 +205,7 @@ public:
     void owns(std::initializer_list<Flag> flags);
     void resumesHere();
     void resumesAt(std::string_view scene);
-    void marksMap();                        // "map" + chapter + "-" + number
+    void marksMap();  // "map" + chapter + "-" + number
     void marksMap(std::string_view flag);
 
     // Keys.
