@@ -191,6 +191,18 @@ void Room::displayHint() {
 
 // ---- The scene
 
+void leaveScene(World& world) {
+    bagMoveScene(world);
+    clearArrows(world);
+    invisibleBackpack(world, false);
+    makeHomeButton(world, true);
+    clearHintCircle(world);
+    world.owl.owlEventHint = nullptr;
+    world.owl.owlEventSolve = nullptr;
+    world.owl.owlEventReset = nullptr;
+    removeDetailBox(world);
+}
+
 namespace {
 
 class RoomSceneImpl final : public WorldScene {
@@ -209,17 +221,7 @@ public:
         world.owl.owlEventHint = [this] { room_->displayHint(); };
     }
 
-    void exit() override {
-        bagMoveScene(world);
-        clearArrows(world);
-        invisibleBackpack(world, false);
-        makeHomeButton(world, true);
-        clearHintCircle(world);
-        world.owl.owlEventHint = nullptr;
-        world.owl.owlEventSolve = nullptr;
-        world.owl.owlEventReset = nullptr;
-        removeDetailBox(world);
-    }
+    void exit() override { leaveScene(world); }
 
 private:
     std::string name_;

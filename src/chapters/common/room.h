@@ -275,6 +275,10 @@ private:
     std::vector<Hint> hints_;
 };
 
+// The exit duties of every chapter scene: the backpack closed and shown, arrows and circle cleared, the home
+// button shown, the owl's events unhooked, the detail boxes removed.
+void leaveScene(World& world);
+
 // The kinds of chapter scene, with their duties.
 enum class SceneKind : std::uint8_t { room, closeUp };
 

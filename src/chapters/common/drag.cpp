@@ -1,0 +1,117 @@
+#include "chapters/common/drag.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "chapters/common/puzzle.h"
+#include "overlay/world.h"
+
+namespace peakhaven {
+
+Drag::Drag(Puzzle& puzzle, DragRules rules) : puzzle_(puzzle), rules_(std::move(rules)) {
+    puzzle_.onStop([this] { release(); });
+}
+
+DragPiece& Drag::add(Node node, int value, Point start, Point target) {
+    auto piece = std::make_unique<DragPiece>();
+    piece->node = node;
+    piece->value = value;
+    piece->start = start;
+    piece->target = target;
+    node.moveTo(start);
+    DragPiece* raw = piece.get();
+    node.onTouch([this, raw](Node, const TouchEvent& event) {
+        touch(*raw, event);
+        return true;
+    });
+    pieces_.push_back(std::move(piece));
+    return *raw;
+}
+
+Point Drag::bounded(Point c) {
+    if (c.x <= 10) c.x = 15;
+    if (c.x >= 470) c.x = 465;
+    if (c.y >= 310) c.y = 305;
+    if (c.y <= 10) c.y = 15;
+    return c;
+}
+
+bool Drag::allPlaced() const {
+    return std::ranges::all_of(pieces_, [](const auto& p) { return p->check == 1; });
+}
+
+void Drag::release() {
+    Input& input = puzzle_.world().shell.engine.input;
+    for (auto& piece : pieces_) {
+        if (!piece->isFocus) continue;
+        piece->isFocus = false;
+        input.releaseFocus(1);
+    }
+}
+
+void Drag::touch(DragPiece& piece, const TouchEvent& event) {
+    Input& input = puzzle_.world().shell.engine.input;
+    const Point finger = event.position;
+    switch (event.phase) {
+        case Phase::began: {
+            if (!piece.clickable || (rules_.inputOpen && !rules_.inputOpen())) return;
+            input.setFocus(piece.node, event.finger);
+            piece.isFocus = true;
+            piece.node.toFront();
+            const Point centre = piece.node.position();
+            const Point lifted{finger.x - (piece.node.size().width / 2 + rules_.liftGap),
+                               rules_.verticalLift ? finger.y : centre.y};
+            const Point at = bounded(lifted);
+            piece.node.moveTo(at);
+            piece.x0 = finger.x - at.x;
+            piece.y0 = finger.y - at.y;
+            return;
+        }
+        case Phase::moved:
+            if (!piece.isFocus || !piece.clickable) return;
+            piece.node.moveTo(bounded({finger.x - piece.x0, finger.y - piece.y0}));
+            return;
+        case Phase::ended:
+        case Phase::cancelled: {
+            if (!piece.isFocus) return;
+            input.releaseFocus(event.finger);
+            piece.isFocus = false;
+            if (!piece.clickable) return;
+            const Point at = piece.node.position();
+            const auto hits = [&](Point target) {
+                return std::abs(at.x - target.x) <= rules_.snap && std::abs(at.y - target.y) <= rules_.snap;
+            };
+            if (rules_.slots.empty()) {
+                if (hits(piece.target)) {
+                    place(piece, piece.target, 0);
+                    return;
+                }
+            } else {
+                for (std::size_t slot = 0; slot < rules_.slots.size(); ++slot) {
+                    if (!hits(rules_.slots[slot])) continue;
+                    place(piece, rules_.slots[slot], slot);
+                    return;
+                }
+            }
+            if (missed_) missed_(piece);
+            return;
+        }
+    }
+}
+
+void Drag::place(DragPiece& piece, Point at, std::size_t slot) {
+    puzzle_.sound(rules_.snapSound);
+    puzzle_.world().shell.engine.animator.animate(piece.node, {.time = 100, .x = at.x, .y = at.y});
+    if (rules_.tintPlaced) piece.node.setTint(piece.placedTint);
+    piece.clickable = false;
+    piece.movement = 1;
+    piece.check = 1;
+    if (placed_) placed_(piece, slot);
+    if (rules_.raiseOnPlacement) {
+        for (auto& other : pieces_) {
+            if (other->check == 0) other->node.toFront();
+        }
+    }
+}
+
+}  // namespace peakhaven

@@ -1,0 +1,133 @@
+#include "chapters/common/puzzle.h"
+
+#include <memory>
+
+#include "overlay/scene.h"
+#include "overlay/world.h"
+
+namespace peakhaven {
+
+namespace {
+
+// The puzzle's own content lies in a group below the blocker, so pieces brought to the front stay under it.
+Group contentOf(Group view) { return view.group(); }
+
+}  // namespace
+
+Puzzle::Puzzle(World& w, std::string name, Group view, const PuzzleForm& form)
+    : Room(w, std::move(name), contentOf(view)), form_(form) {
+    blocker_ = view.touchArea({0, 0, designWidth, designHeight});
+    blocker_.setHitTestable(false);
+    blocker_.onTouch([](Node, const TouchEvent&) { return true; });
+    blocker_.onTap([](Node, const TapEvent&) { return true; });
+}
+
+void Puzzle::lock(bool locked) {
+    locked_ = locked;
+    blocker_.setHitTestable(locked);
+}
+
+void Puzzle::stopMoves() {
+    world().shell.engine.input.releaseFocus(1);
+    for (const auto& stop : stops_) stop();
+}
+
+void Puzzle::setPlayable(bool playable) { setOwl(world(), playable && !solved() ? OwlMode::puzzle : OwlMode::path); }
+
+void Puzzle::saveWin() {
+    won_ = true;
+    set(form_.solved, 1);
+    done(form_.step);
+    setOwl(world(), OwlMode::path);
+    if (form_.justSolved) set(*form_.justSolved, 1);
+    if (earn_) earn_();
+}
+
+void Puzzle::showWin() {
+    lock(false);
+    if (show_) show_();
+    if (!form_.justSolved) return;
+    // Back to the room, which plays the opening.
+    after(form_.returnAfter, [this] {
+        const BackArrow arrow = form_.back.arrow;
+        const bool smooth = arrow == BackArrow::smooth || arrow == BackArrow::smoothLeft || arrow == BackArrow::smoothRight;
+        foregroundarrowpressed(world(), smooth ? ArrowStyle::smooth : ArrowStyle::sharp, ArrowDirection::down);
+        go(form_.back.to, form_.back.walk);
+    });
+}
+
+void Puzzle::win(Millis showAfter) {
+    if (won_) return;
+    saveWin();
+    lock(true);
+    if (showAfter <= 0) {
+        showWin();
+        return;
+    }
+    after(showAfter, [this] { showWin(); });
+}
+
+void Puzzle::owlSolve() {
+    if (solved() || locked_) return;
+    stopMoves();
+    lock(true);
+    saveWin();
+    if (!solve_) {
+        showWin();
+        return;
+    }
+    solve_([this] { showWin(); });
+}
+
+void Puzzle::owlReset() {
+    if (solved() || locked_ || !reset_) return;
+    stopMoves();
+    lock(true);
+    reset_([this] { lock(false); });
+}
+
+namespace {
+
+class PuzzleSceneImpl final : public WorldScene {
+public:
+    PuzzleSceneImpl(World& w, std::string name, const PuzzleForm& form, BuildPuzzle build)
+        : WorldScene(w), name_(std::move(name)), form_(form), build_(build) {}
+
+    void create(Group view) override {
+        puzzle_ = std::make_unique<Puzzle>(world, name_, view, form_);
+        Puzzle& puzzle = *puzzle_;
+        world.owl.owlText = std::string{form_.instruction};
+        puzzle.owns({form_.solved});
+        if (form_.justSolved) puzzle.owns({*form_.justSolved});
+        cancelAllTimers(world.shell);
+        cancelAllTransitions(world.shell);
+        invisibleBackpack(world, form_.hidesBackpack);
+        makeHomeButton(world, false);
+        setOwl(world, puzzle.solved() ? OwlMode::path : OwlMode::puzzle);
+        puzzle.back(form_.back);
+        build_(puzzle);
+        if (world.owl.owlHintRunning) puzzle.displayHint();
+        world.owl.owlEventHint = [this] { puzzle_->displayHint(); };
+        world.owl.owlEventReset = [this] { puzzle_->owlReset(); };
+        world.owl.owlEventSolve = [this] { puzzle_->owlSolve(); };
+    }
+
+    void exit() override { leaveScene(world); }
+
+private:
+    std::string name_;
+    const PuzzleForm& form_;
+    BuildPuzzle build_;
+    std::unique_ptr<Puzzle> puzzle_;
+};
+
+}  // namespace
+
+PuzzleScene::PuzzleScene(std::string_view name, const PuzzleForm& form, BuildPuzzle build) {
+    const std::string scene{name};
+    static_cast<void>(SceneRegistration{scene, [scene, &form, build](World& world) -> std::unique_ptr<Scene> {
+                                            return std::make_unique<PuzzleSceneImpl>(world, scene, form, build);
+                                        }});
+}
+
+}  // namespace peakhaven

@@ -1,0 +1,77 @@
+#pragma once
+
+// The puzzle close-up: a room whose frame gives every puzzle the same rules. It is won once: the win saves its
+// key, its walkthrough step and what it earns at the moment of the deed, and only the show waits. The owl's solve
+// and reset are ignored once it is won; either first ends any drag or running move; from a solve to the end of
+// its show, and during a reset, touches are ignored.
+
+#include <functional>
+#include <optional>
+
+#include "chapters/common/room.h"
+
+namespace peakhaven {
+
+struct PuzzleForm {
+    std::string_view instruction;    // the owl's question button shows it
+    Flag solved;                     // "..._puzzleSolved"
+    Step step;                       // its "solve puzzle" row
+    Back back;                       // the way back to its room
+    std::optional<Flag> justSolved;  // hands the opening over to the room, and goes back there by itself
+    Millis returnAfter = 2000;
+    bool hidesBackpack = false;
+};
+
+class Puzzle : public Room {
+public:
+    Puzzle(World& world, std::string name, Group view, const PuzzleForm& form);
+
+    [[nodiscard]] bool solved() const { return won_ || is(form_.solved); }
+    [[nodiscard]] bool locked() const { return locked_; }
+
+    // How the owl's solve moves the board into its solution, and how its reset moves it back; each calls `done`
+    // when the board has come to rest. A puzzle without a reset leaves `onReset` unset.
+    void onSolve(std::function<void(std::function<void()> done)> solve) { solve_ = std::move(solve); }
+    void onReset(std::function<void(std::function<void()> done)> reset) { reset_ = std::move(reset); }
+    // Ends what a finger or a move is doing now; the frame calls it before a solve or a reset.
+    void onStop(std::function<void()> stop) { stops_.push_back(std::move(stop)); }
+    // What the win earns (items, clue pages, keys), run at the win itself.
+    void rewards(std::function<void()> earn) { earn_ = std::move(earn); }
+    // How the win is shown, once the board has come to rest.
+    void shows(std::function<void()> show) { show_ = std::move(show); }
+
+    // The player's win: saved now, shown after `showAfter` ms (the last move's own animation).
+    void win(Millis showAfter = 0);
+    // The owl's events, as the frame answers them.
+    void owlSolve();
+    void owlReset();
+    // Puzzles that wait for something (an item placed) before they can be played keep the owl in its path mode.
+    void setPlayable(bool playable);
+
+    // Stops touches reaching the puzzle, for a puzzle's own timed move.
+    void lock(bool locked);
+
+private:
+    void saveWin();
+    void showWin();
+    void stopMoves();
+
+    PuzzleForm form_;
+    Node blocker_;
+    bool won_ = false;
+    bool locked_ = false;
+    std::function<void(std::function<void()>)> solve_;
+    std::function<void(std::function<void()>)> reset_;
+    std::vector<std::function<void()>> stops_;
+    std::function<void()> earn_;
+    std::function<void()> show_;
+};
+
+using BuildPuzzle = void (*)(Puzzle& puzzle);
+
+// Registers a puzzle close-up: `const PuzzleScene scene{"1.1-14", form, build};`
+struct PuzzleScene {
+    PuzzleScene(std::string_view name, const PuzzleForm& form, BuildPuzzle build);
+};
+
+}  // namespace peakhaven
