@@ -110,8 +110,11 @@ std::uint32_t alphaWeight(double alpha) {
 
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
-// A part from 0 to 1 as a weight from 0 to 256. Rounding by hand: this runs for every pixel of an edge.
-std::uint32_t weight(double part) { return static_cast<std::uint32_t>(clamp01(part) * 256 + 0.5); }
+// A part from 0 to 1 as a weight from 0 to 256. Rounded by hand, as it is never negative and runs for every pixel
+// of an edge.
+std::uint32_t weight(double part) {
+    return static_cast<std::uint32_t>(clamp01(part) * 256 + 0.5);  // NOLINT(bugprone-incorrect-roundings)
+}
 
 int floorToInt(double v) {
     const int whole = static_cast<int>(v);
@@ -221,9 +224,9 @@ Area grown(const Area& box, double by) {
 // Rows [first, last) of a canvas of `height` that a frame box may touch.
 std::pair<int, int> rowsOf(const Area& box, const Transform& toCanvas, int height) {
     double top = std::numeric_limits<double>::infinity(), bottom = -top;
-    for (const Point corner : {Point{box.left, box.top}, Point{box.left + box.width, box.top},
-                               Point{box.left, box.top + box.height},
-                               Point{box.left + box.width, box.top + box.height}}) {
+    for (const Point corner :
+         {Point{box.left, box.top}, Point{box.left + box.width, box.top}, Point{box.left, box.top + box.height},
+          Point{box.left + box.width, box.top + box.height}}) {
         const double y = toCanvas.apply(corner).y;
         top = std::min(top, y);
         bottom = std::max(bottom, y);
@@ -278,7 +281,7 @@ struct Tap {
 Tap tapAt(double u, int size) {
     const double t = u - 0.5;
     const int first = floorToInt(t);
-    const auto w = static_cast<std::uint32_t>((t - first) * 256 + 0.5);
+    const auto w = static_cast<std::uint32_t>((t - first) * 256 + 0.5);  // NOLINT(bugprone-incorrect-roundings)
     return {std::clamp(first, 0, size - 1), std::clamp(first + 1, 0, size - 1), w};
 }
 
@@ -286,8 +289,7 @@ std::uint32_t sample(const Bitmap& picture, Point p) {
     const Tap x = tapAt(p.x, picture.width), y = tapAt(p.y, picture.height);
     const std::uint32_t* row0 = &picture.pixels[static_cast<std::size_t>(y.first) * picture.width];
     const std::uint32_t* row1 = &picture.pixels[static_cast<std::size_t>(y.second) * picture.width];
-    return mix(mix(row0[x.first], row0[x.second], x.weight), mix(row1[x.first], row1[x.second], x.weight),
-               y.weight);
+    return mix(mix(row0[x.first], row0[x.second], x.weight), mix(row1[x.first], row1[x.second], x.weight), y.weight);
 }
 
 bool nearWhole(double v) { return std::abs(v - std::round(v)) < 1e-3; }
@@ -335,7 +337,7 @@ void Canvas::draw(const Bitmap& picture, const Transform& toCanvas, const Paint&
     if (fx > 1 || fy > 1) {
         const Bitmap smaller = reduced(picture, fx, fy);
         // The smaller picture covers exactly the frame of the whole one.
-        const Transform stretch{static_cast<double>(picture.width) / smaller.width, 0, 0,
+        const Transform stretch{static_cast<double>(picture.width) / smaller.width,   0, 0,
                                 static_cast<double>(picture.height) / smaller.height, 0, 0};
         draw(smaller, stretch.then(toCanvas), paint);
         return;
@@ -430,15 +432,48 @@ void Canvas::drawTurned(const Bitmap& picture, const Transform& toCanvas, const 
     if (!toPicture) return;
     const Area box{0, 0, static_cast<double>(picture.width), static_cast<double>(picture.height)};
     const BoxView view(box, *toPicture);
+    // Inside this smaller box a pixel is wholly covered and its four source pixels all lie within the picture,
+    // so it is sampled in fixed point without clamping. The margin allows for a span's own widening by half a
+    // pixel and for the fixed point's drift along a row.
+    const double marginX = std::max(0.5, view.gx / 2) + view.gx / 2 + 0.05;
+    const double marginY = std::max(0.5, view.gy / 2) + view.gy / 2 + 0.05;
+    const Area core{marginX, marginY, box.width - 2 * marginX, box.height - 2 * marginY};
+    const std::optional<BoxView> inner =
+        core.width > 0 && core.height > 0 ? std::optional<BoxView>{BoxView(core, *toPicture)} : std::nullopt;
+    constexpr double unit = 65536;  // fixed point: 16 bits of fraction
+    const auto stepX = static_cast<std::int64_t>(std::llround(toPicture->a * unit));
+    const auto stepY = static_cast<std::int64_t>(std::llround(toPicture->b * unit));
+
     const auto [first, last] = rowsOf(box, toCanvas, target_.height);
     const std::uint32_t k = alphaWeight(paint.alpha);
     for (int y = first; y < last; ++y) {
         const auto [begin, end] = view.span(y, target_.width);
-        Point p = toPicture->apply({begin + 0.5, y + 0.5});
-        for (int x = begin; x < end; ++x, p.x += toPicture->a, p.y += toPicture->b) {
-            const std::uint32_t cover = weight(view.coverage(p)) * k >> 8;
-            row_[x] = cover == 0 ? 0 : scaled(sample(picture, p), cover);
+        auto [coreBegin, coreEnd] = inner ? inner->span(y, target_.width) : std::pair{0, 0};
+        coreBegin = std::clamp(coreBegin, begin, end);
+        coreEnd = std::clamp(coreEnd, coreBegin, end);
+        const auto edge = [&](int from, int to) {
+            Point p = toPicture->apply({from + 0.5, y + 0.5});
+            for (int x = from; x < to; ++x, p.x += toPicture->a, p.y += toPicture->b) {
+                const std::uint32_t cover = weight(view.coverage(p)) * k >> 8;
+                row_[x] = cover == 0 ? 0 : scaled(sample(picture, p), cover);
+            }
+        };
+        edge(begin, coreBegin);
+        if (coreBegin < coreEnd) {
+            const Point p = toPicture->apply({coreBegin + 0.5, y + 0.5});
+            auto u = static_cast<std::int64_t>(std::llround((p.x - 0.5) * unit));
+            auto v = static_cast<std::int64_t>(std::llround((p.y - 0.5) * unit));
+            for (int x = coreBegin; x < coreEnd; ++x, u += stepX, v += stepY) {
+                const auto column = static_cast<std::size_t>(u >> 16), line = static_cast<std::size_t>(v >> 16);
+                const auto wx = static_cast<std::uint32_t>((u >> 8) & 0xff),
+                           wy = static_cast<std::uint32_t>((v >> 8) & 0xff);
+                const std::uint32_t* top = &picture.pixels[line * picture.width + column];
+                const std::uint32_t* bottom = top + picture.width;
+                const std::uint32_t sampled = mix(mix(top[0], top[1], wx), mix(bottom[0], bottom[1], wx), wy);
+                row_[x] = k == 256 ? sampled : scaled(sampled, k);
+            }
         }
+        edge(coreEnd, end);
         finishRow(y, begin, end, paint);
     }
 }
@@ -534,8 +569,7 @@ void Canvas::strokeRect(const Area& box, double width, const Transform& toCanvas
     fillShape(Shape::rect, grown(box, width / 2), &hole, toCanvas, color, paint);
 }
 
-void Canvas::strokeEllipse(const Area& box, double width, const Transform& toCanvas, Color color,
-                           const Paint& paint) {
+void Canvas::strokeEllipse(const Area& box, double width, const Transform& toCanvas, Color color, const Paint& paint) {
     if (width <= 0) return;
     const Area hole = grown(box, -width / 2);
     fillShape(Shape::ellipse, grown(box, width / 2), &hole, toCanvas, color, paint);

@@ -62,8 +62,7 @@ public:
     void fillEllipse(const Area& box, const Transform& toCanvas, Color color, const Paint& paint = {});
     // Strokes are `width` units of the frame wide, centred on the outline.
     void strokeRect(const Area& box, double width, const Transform& toCanvas, Color color, const Paint& paint = {});
-    void strokeEllipse(const Area& box, double width, const Transform& toCanvas, Color color,
-                       const Paint& paint = {});
+    void strokeEllipse(const Area& box, double width, const Transform& toCanvas, Color color, const Paint& paint = {});
 
 private:
     enum class Shape : std::uint8_t { rect, ellipse };

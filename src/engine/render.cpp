@@ -35,9 +35,9 @@ void drawMissingPicture(Canvas& canvas, const Area& box, const Transform& toCanv
 // Whether a box of a frame, placed on the canvas, reaches into it at all.
 bool reaches(const Area& box, const Transform& toCanvas, const Canvas& canvas) {
     double left = std::numeric_limits<double>::infinity(), top = left, right = -left, bottom = -left;
-    for (const Point corner : {Point{box.left, box.top}, Point{box.left + box.width, box.top},
-                               Point{box.left, box.top + box.height},
-                               Point{box.left + box.width, box.top + box.height}}) {
+    for (const Point corner :
+         {Point{box.left, box.top}, Point{box.left + box.width, box.top}, Point{box.left, box.top + box.height},
+          Point{box.left + box.width, box.top + box.height}}) {
         const Point p = toCanvas.apply(corner);
         left = std::min(left, p.x);
         right = std::max(right, p.x);
@@ -127,8 +127,8 @@ void Renderer::drawText(const NodeData& node, const Transform& toCanvas, Canvas&
     const auto sameStyle = [](const TextStyle& a, const TextStyle& b) {
         return a.font == b.font && a.size == b.size && a.width == b.width && a.align == b.align && a.color == b.color;
     };
-    const bool same = cached.revision == node.revision ||
-                      (cached.text == node.text && sameStyle(cached.style, node.style));
+    const bool same =
+        cached.revision == node.revision || (cached.text == node.text && sameStyle(cached.style, node.style));
     if (cached.bitmap.empty() || !same || cached.scale != scale) {
         cached.bitmap = text_.rasterize(node.text, node.style, scale);
         cached.text = node.text;

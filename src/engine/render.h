@@ -37,8 +37,7 @@ private:
     };
 
     void drawImage(const NodeData& node, const Transform& toCanvas, Canvas& canvas, const Paint& paint);
-    void drawText(const NodeData& node, const Transform& toCanvas, Canvas& canvas, const Paint& paint,
-                  double scale);
+    void drawText(const NodeData& node, const Transform& toCanvas, Canvas& canvas, const Paint& paint, double scale);
 
     Assets& assets_;
     ImageDecoder& decoder_;

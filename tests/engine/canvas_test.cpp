@@ -1,12 +1,12 @@
 // The compositor's pixels: blends, alpha and tint, anti-aliased coverage, and sampling when scaling.
+#include "engine/canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
-
-#include "engine/canvas.h"
 
 namespace peakhaven {
 namespace {
@@ -88,7 +88,8 @@ TEST(Canvas, ShapesCoverTheirAreaWithSmoothEdgesAtAnyAngle) {
         const Transform place{std::cos(turn), std::sin(turn), -std::sin(turn), std::cos(turn), 50, 50};
         const Area box{-10, -10, 20, 20};
         if (c.stroke > 0) {
-            c.ellipse ? canvas.strokeEllipse(box, c.stroke, place, white) : canvas.strokeRect(box, c.stroke, place, white);
+            c.ellipse ? canvas.strokeEllipse(box, c.stroke, place, white)
+                      : canvas.strokeRect(box, c.stroke, place, white);
         } else {
             c.ellipse ? canvas.fillEllipse(box, place, white) : canvas.fillRect(box, place, white);
         }
@@ -126,19 +127,50 @@ TEST(Canvas, ScalesBilinearlyWithEdgesHeld) {
     }
 }
 
+TEST(Canvas, QuarterAndHalfTurnsMovePixelsWithoutBlurringThem) {
+    Bitmap picture{9, 6, {}};
+    for (int i = 0; i < 9 * 6; ++i) {
+        const auto v = static_cast<std::uint8_t>(i * 37 % 256);
+        picture.pixels.push_back(packPixel({v, static_cast<std::uint8_t>(255 - v), 40, 255}));
+    }
+    struct Case {
+        std::string name;
+        Transform place;
+        int (*x)(int i, int j);  // where source pixel (i, j) lands
+        int (*y)(int i, int j);
+    };
+    const std::vector<Case> cases = {
+        {"quarter turn", {0, 1, -1, 0, 12, 3}, [](int, int j) { return 11 - j; }, [](int i, int) { return 3 + i; }},
+        {"half turn", {-1, 0, 0, -1, 14, 13}, [](int i, int) { return 13 - i; }, [](int, int j) { return 12 - j; }},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas(16, 16);
+        canvas.draw(picture, c.place);
+        for (int j = 0; j < 6; ++j) {
+            for (int i = 0; i < 9; ++i) {
+                EXPECT_EQ(canvas.pixel(c.x(i, j), c.y(i, j)),
+                          unpackPixel(picture.pixels[static_cast<std::size_t>(j * 9 + i)]))
+                    << c.name << ", pixel " << i << "," << j;
+            }
+        }
+        EXPECT_NEAR(coveredArea(canvas), 9 * 6, 1e-9) << c.name;
+    }
+}
+
 TEST(Canvas, ShrinkingAveragesInsteadOfSkippingPixels) {
     // One-pixel stripes: sampled without a reduction step, a shrunk picture would show some stripes and drop
     // the others.
     Bitmap stripes = solid(64, 64, {0, 0, 0, 255});
     for (int y = 0; y < 64; ++y) {
-        for (int x = 1; x < 64; x += 2) stripes.pixels[static_cast<std::size_t>(y * 64 + x)] = 0xffffffffU;
+        for (int x = 1; x < 64; x += 2) stripes.pixels[static_cast<std::size_t>(y) * 64 + x] = 0xffffffffU;
     }
     for (const double scale : {0.5, 0.3, 0.25, 0.1}) {
         const int size = static_cast<int>(64 * scale);
         Canvas canvas(size, size);
         canvas.draw(stripes, {scale, 0, 0, scale, 0, 0});
+        const int middle = size / 2;
         for (int x = 0; x < size; ++x) {
-            EXPECT_NEAR(canvas.pixel(x, size / 2).r, 128, 12) << "scale " << scale << ", column " << x;
+            EXPECT_NEAR(canvas.pixel(x, middle).r, 128, 12) << "scale " << scale << ", column " << x;
         }
     }
 }

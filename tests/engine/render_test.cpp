@@ -1,13 +1,15 @@
 // The display tree onto a canvas: the stretched design surface, what is not drawn, the box of a missing picture,
 // the choice of @2x pictures, texts at the screen's resolution.
+#include "engine/render.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/assets.h"
-#include "engine/render.h"
 #include "platform/scratch.h"
 
 namespace peakhaven {
@@ -42,8 +44,8 @@ struct Blocks final : TextRasterizer {
         scales.push_back(scale);
         const Size size = measure(text, style);
         const int width = static_cast<int>(size.width * scale), height = static_cast<int>(size.height * scale);
-        return {width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width * height),
-                                                          premultiplied(style.color))};
+        return {width, height,
+                std::vector<std::uint32_t>(static_cast<std::size_t>(width * height), premultiplied(style.color))};
     }
 };
 
@@ -63,10 +65,7 @@ struct Render : testing::Test {
     }
 
     static bool blankEverywhere(const Canvas& canvas) {
-        for (const std::uint32_t p : canvas.bitmap().pixels) {
-            if (unpackPixel(p) != blank) return false;
-        }
-        return true;
+        return std::ranges::all_of(canvas.bitmap().pixels, [](std::uint32_t p) { return unpackPixel(p) == blank; });
     }
 
     scratch::ScratchFolder folder;

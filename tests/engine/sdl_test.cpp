@@ -1,8 +1,7 @@
 // The machine's backends: pictures in and out, text measuring, the mixer and the window, on SDL's dummy drivers.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
@@ -28,7 +27,8 @@ void useDummyDrivers() {
 
 TEST(SdlImage, PngKeepsPremultipliedPixelsThroughARoundTrip) {
     ScratchFolder folder;
-    const Bitmap picture{3, 2,
+    const Bitmap picture{3,
+                         2,
                          {premultiplied({255, 0, 0}), premultiplied({0, 128, 255}, 0.5), 0,
                           premultiplied({10, 20, 30}, 0.25), premultiplied(white), premultiplied({0, 255, 0}, 0.8)}};
     ASSERT_TRUE(writePng(picture, folder / "shot.png"));

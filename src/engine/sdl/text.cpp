@@ -103,8 +103,9 @@ std::vector<Piece> piecesOf(std::string_view paragraph) {
         at += c.length;
         const bool space = isSpace(c.value);
         Piece* last = pieces.empty() ? nullptr : &pieces.back();
-        const bool joins = last != nullptr && !space &&
-                           (glue || (!last->space && (closing(c.value) || (!last->closed && !breaksAnywhere(c.value)))));
+        const bool joins =
+            last != nullptr && !space &&
+            (glue || (!last->space && (closing(c.value) || (!last->closed && !breaksAnywhere(c.value)))));
         if (last != nullptr && space && last->space) {
             last->text += bytes;
         } else if (joins) {
@@ -345,8 +346,7 @@ Size SdlText::measure(std::string_view text, const TextStyle& style) const {
     TTF_Font* font = face ? fonts_->open(*face, pixelsFor(style.size, layoutScale)) : nullptr;
     if (font == nullptr) return estimate(text, style);
     const Layout layout = layOut(font, text, static_cast<int>(std::floor(style.width * layoutScale)));
-    return {layout.width / layoutScale,
-            static_cast<double>(layout.lines.size()) * layout.lineSkip / layoutScale};
+    return {layout.width / layoutScale, static_cast<double>(layout.lines.size()) * layout.lineSkip / layoutScale};
 }
 
 Bitmap SdlText::rasterize(std::string_view text, const TextStyle& style, double scale) {

@@ -59,8 +59,8 @@ void SdlWindow::present(const Canvas& canvas) {
     if (texture_ == nullptr || textureSize_ != size) {
         if (texture_ != nullptr) SDL_DestroyTexture(texture_);
         // RGBA32 names the bytes in memory order, as a Bitmap's pixels are laid out on every machine.
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, size.width,
-                                     size.height);
+        texture_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, size.width, size.height);
         if (texture_ == nullptr) return;
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
         textureSize_ = size;
@@ -81,6 +81,7 @@ void SdlWindow::setFullscreen(bool fullscreen) {
     SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): the window's duty, though SDL keeps it for all
 void SdlWindow::setTextInput(bool on) {
     if (on) {
         SDL_StartTextInput();
@@ -148,36 +149,14 @@ void SdlWindow::translate(const SDL_Event& event) {
             pending_.emplace_back(QuitEvent{});
             return;
         case SDL_APP_WILLENTERBACKGROUND:
-            if (!suspended_) pending_.emplace_back(SuspendEvent{});
-            suspended_ = true;
+            setSuspended(true);
             return;
         case SDL_APP_DIDENTERFOREGROUND:
-            if (suspended_) pending_.emplace_back(ResumeEvent{});
-            suspended_ = false;
+            setSuspended(false);
             return;
         case SDL_WINDOWEVENT:
-            switch (event.window.event) {
-                case SDL_WINDOWEVENT_MINIMIZED:
-                    if (!suspended_) pending_.emplace_back(SuspendEvent{});
-                    suspended_ = true;
-                    return;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_MAXIMIZED:
-                    if (suspended_) pending_.emplace_back(ResumeEvent{});
-                    suspended_ = false;
-                    return;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: {
-                    const PixelSize size = pixelSize();
-                    pending_.emplace_back(ResizeEvent{size.width, size.height});
-                    return;
-                }
-                case SDL_WINDOWEVENT_EXPOSED:
-                    // Nothing in the game changed: the window shows again what it last showed.
-                    showTexture();
-                    return;
-                default:
-                    return;
-            }
+            translateWindow(event.window.event);
+            return;
         case SDL_RENDER_DEVICE_RESET:
         case SDL_RENDER_TARGETS_RESET: {
             // The texture is lost with the device; a resize makes the loop draw afresh.
@@ -190,58 +169,100 @@ void SdlWindow::translate(const SDL_Event& event) {
             return;
         }
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            if (event.button.which == SDL_TOUCH_MOUSEID) return;  // made from a touch, which comes on its own
-            const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-            const Phase phase = down ? Phase::began : Phase::ended;
-            const Point at = designPoint(event.button.x, event.button.y);
-            if (event.button.button == SDL_BUTTON_LEFT) {
-                if (down == mouseDown_) return;  // a press that began outside the window, or a doubled one
-                mouseDown_ = down;
-                pending_.emplace_back(FingerEvent{phase, 1, at});
-            } else if (event.button.button == SDL_BUTTON_RIGHT) {
-                pending_.emplace_back(FingerEvent{phase, 2, at});
-            }
-            return;
-        }
+        case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return;
-            pending_.emplace_back(FingerEvent{Phase::moved, 1, designPoint(event.motion.x, event.motion.y)});
+            translateMouse(event);
             return;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return;  // made from the mouse, which comes on its own
-            const Point at{event.tfinger.x * designWidth, event.tfinger.y * designHeight};
-            const bool known = touchFingers_.contains(event.tfinger.fingerId);
-            if (event.type != SDL_FINGERDOWN && !known) return;
-            const int finger = fingerFor(event.tfinger.fingerId);
-            const Phase phase = event.type == SDL_FINGERDOWN   ? Phase::began
-                                : event.type == SDL_FINGERUP   ? Phase::ended
-                                                               : Phase::moved;
-            if (phase == Phase::ended) touchFingers_.erase(event.tfinger.fingerId);
-            pending_.emplace_back(FingerEvent{phase, finger, at});
+        case SDL_FINGERUP:
+            translateTouch(event.type, event.tfinger);
             return;
-        }
         case SDL_TEXTINPUT:
             pending_.emplace_back(TextInputEvent{event.text.text});
             return;
         case SDL_KEYDOWN:
-            switch (event.key.keysym.sym) {
-                case SDLK_BACKSPACE:
-                    pending_.emplace_back(KeyEvent{Key::backspace});
-                    return;
-                case SDLK_RETURN:
-                case SDLK_KP_ENTER:
-                    pending_.emplace_back(KeyEvent{Key::enter});
-                    return;
-                case SDLK_ESCAPE:
-                case SDLK_AC_BACK:
-                    pending_.emplace_back(KeyEvent{Key::escape});
-                    return;
-                default:
-                    return;
-            }
+            translateKey(event.key.keysym.sym);
+            return;
+        default:
+            return;
+    }
+}
+
+void SdlWindow::setSuspended(bool suspended) {
+    if (suspended == suspended_) return;  // a restore that follows a maximise is no resume
+    suspended_ = suspended;
+    if (suspended) {
+        pending_.emplace_back(SuspendEvent{});
+    } else {
+        pending_.emplace_back(ResumeEvent{});
+    }
+}
+
+void SdlWindow::translateWindow(std::uint8_t what) {
+    switch (what) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+            setSuspended(true);
+            return;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            setSuspended(false);
+            return;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            const PixelSize size = pixelSize();
+            pending_.emplace_back(ResizeEvent{size.width, size.height});
+            return;
+        }
+        case SDL_WINDOWEVENT_EXPOSED:
+            // Nothing in the game changed: the window shows again what it last showed.
+            showTexture();
+            return;
+        default:
+            return;
+    }
+}
+
+void SdlWindow::translateMouse(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEMOTION) {
+        if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return;
+        pending_.emplace_back(FingerEvent{Phase::moved, 1, designPoint(event.motion.x, event.motion.y)});
+        return;
+    }
+    if (event.button.which == SDL_TOUCH_MOUSEID) return;  // made from a touch, which comes on its own
+    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+    const Phase phase = down ? Phase::began : Phase::ended;
+    const Point at = designPoint(event.button.x, event.button.y);
+    if (event.button.button == SDL_BUTTON_LEFT) {
+        if (down == mouseDown_) return;  // a press that began outside the window, or a doubled one
+        mouseDown_ = down;
+        pending_.emplace_back(FingerEvent{phase, 1, at});
+    } else if (event.button.button == SDL_BUTTON_RIGHT) {
+        pending_.emplace_back(FingerEvent{phase, 2, at});
+    }
+}
+
+void SdlWindow::translateTouch(std::uint32_t type, const SDL_TouchFingerEvent& touch) {
+    if (touch.touchId == SDL_MOUSE_TOUCHID) return;  // made from the mouse, which comes on its own
+    if (type != SDL_FINGERDOWN && !touchFingers_.contains(touch.fingerId)) return;
+    const int finger = fingerFor(touch.fingerId);
+    const Phase phase = type == SDL_FINGERDOWN ? Phase::began : type == SDL_FINGERUP ? Phase::ended : Phase::moved;
+    if (phase == Phase::ended) touchFingers_.erase(touch.fingerId);
+    pending_.emplace_back(FingerEvent{phase, finger, {touch.x * designWidth, touch.y * designHeight}});
+}
+
+void SdlWindow::translateKey(std::int32_t key) {
+    switch (key) {
+        case SDLK_BACKSPACE:
+            pending_.emplace_back(KeyEvent{Key::backspace});
+            return;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            pending_.emplace_back(KeyEvent{Key::enter});
+            return;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:  // a phone's back button
+            pending_.emplace_back(KeyEvent{Key::escape});
+            return;
         default:
             return;
     }

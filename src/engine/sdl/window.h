@@ -15,6 +15,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 union SDL_Event;
+struct SDL_TouchFingerEvent;
 
 namespace peakhaven {
 
@@ -57,6 +58,11 @@ private:
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
 
     void translate(const SDL_Event& event);
+    void translateWindow(std::uint8_t what);
+    void translateMouse(const SDL_Event& event);
+    void translateTouch(std::uint32_t type, const SDL_TouchFingerEvent& touch);
+    void translateKey(std::int32_t key);
+    void setSuspended(bool suspended);
     [[nodiscard]] Point designPoint(int x, int y) const;
     [[nodiscard]] int fingerFor(std::int64_t touchFinger);
     void showTexture();
