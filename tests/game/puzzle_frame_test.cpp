@@ -22,30 +22,28 @@ constexpr Point leftTarget{100, 100}, rightTarget{200, 100};
 
 void build(Puzzle& puzzle) {
     puzzle.background("images/test/board.jpg");
-    auto drag = std::make_shared<Drag>(puzzle, DragRules{});
-    DragPiece& left =
-        drag->add(puzzle.picture("images/test/left.png", {300, 250}, {40, 40}), 1, {300, 250}, leftTarget);
-    drag->add(puzzle.picture("images/test/right.png", {400, 250}, {40, 40}), 2, {400, 250}, rightTarget);
-    drag->onPlaced([&puzzle, drag](DragPiece&, std::size_t) {
-        if (drag->allPlaced()) puzzle.win(100);
+    Drag& drag = puzzle.keep<Drag>(puzzle, DragRules{});
+    drag.add(puzzle.picture("images/test/left.png", {300, 250}, {40, 40}), 1, {300, 250}, leftTarget);
+    drag.add(puzzle.picture("images/test/right.png", {400, 250}, {40, 40}), 2, {400, 250}, rightTarget);
+    drag.onPlaced([&puzzle, &drag](DragPiece&, std::size_t) {
+        if (drag.allPlaced()) puzzle.win(100);
     });
     puzzle.rewards([&puzzle] {
         puzzle.give("prize");
         puzzle.clue("clue 9-2");
     });
-    puzzle.onSolve([drag, &puzzle](std::function<void()> done) {
-        for (auto& piece : drag->pieces()) {
+    puzzle.onSolve([&drag, &puzzle](std::function<void()> done) {
+        for (auto& piece : drag.pieces()) {
             piece->clickable = false;
             piece->check = 1;
         }
-        puzzle.world().shell.engine.animator.animate(drag->pieces().back()->node,
+        puzzle.world().shell.engine.animator.animate(drag.pieces().back()->node,
                                                      {.time = 500, .x = rightTarget.x, .onComplete = std::move(done)});
     });
-    puzzle.onReset([drag](std::function<void()> done) {
-        for (auto& piece : drag->pieces()) piece->node.moveTo(piece->start);
+    puzzle.onReset([&drag](std::function<void()> done) {
+        for (auto& piece : drag.pieces()) piece->node.moveTo(piece->start);
         done();
     });
-    static_cast<void>(left);
 }
 
 const PuzzleScene scene{"9.9-2", form, build};

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -257,6 +258,16 @@ public:
     void onTap(Node node, std::function<void(Point)> action);
     void onTouch(Node node, std::function<void(Phase, Point)> action);
 
+    // Something the scene keeps for its visit (a puzzle's board, its pieces), made here and gone with the scene,
+    // so that handlers may hold plain references to it.
+    template <typename T, typename... Args>
+    T& keep(Args&&... args) {
+        auto kept = std::make_shared<T>(std::forward<Args>(args)...);
+        T& result = *kept;
+        kept_.push_back(std::move(kept));
+        return result;
+    }
+
     [[nodiscard]] World& world() { return world_; }
     [[nodiscard]] Group view() const { return view_; }
     [[nodiscard]] const std::string& name() const { return name_; }
@@ -273,6 +284,7 @@ private:
     int number_ = 0;
     Group view_;
     std::vector<Hint> hints_;
+    std::vector<std::shared_ptr<void>> kept_;
 };
 
 // The exit duties of every chapter scene: the backpack closed and shown, arrows and circle cleared, the home
