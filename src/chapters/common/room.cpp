@@ -122,9 +122,11 @@ void Room::fadeOut(Node node, Millis time, Millis delay, std::function<void()> t
                                          {.time = time, .delay = delay, .alpha = 0.01, .onComplete = std::move(then)});
 }
 
-void Room::after(Millis delay, std::function<void()> action) {
-    world_.shell.engine.clock.after(delay, std::move(action));
+TimerId Room::after(Millis delay, std::function<void()> action) {
+    return world_.shell.engine.clock.after(delay, std::move(action));
 }
+
+void Room::cancel(TimerId timer) { world_.shell.engine.clock.cancel(timer); }
 
 void Room::onTap(Node node, std::function<void(Point)> action) {
     node.onTap([action = std::move(action)](Node, const TapEvent& tap) {

@@ -254,7 +254,8 @@ public:
     void go(std::string_view scene, Walk walk = Walk::silent, std::optional<Point> fingerAt = std::nullopt);
     void fadeIn(Node node, Millis time = 1000, Millis delay = 0, std::function<void()> then = {});
     void fadeOut(Node node, Millis time = 1000, Millis delay = 0, std::function<void()> then = {});
-    void after(Millis delay, std::function<void()> action);
+    TimerId after(Millis delay, std::function<void()> action);
+    void cancel(TimerId timer);
     void onTap(Node node, std::function<void(Point)> action);
     void onTouch(Node node, std::function<void(Phase, Point)> action);
 
