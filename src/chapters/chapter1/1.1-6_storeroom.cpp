@@ -5,10 +5,10 @@ namespace peakhaven {
 namespace {
 
 constexpr Flag potInPlace{"1-6_potInPlace", 1};
-constexpr Area doorway{400, 70, 80, 190};
-constexpr Area largestPot{205, 175, 60, 70};
-constexpr Area upperPot{280, 150, 40, 45};
-constexpr Area lowerPot{225, 245, 36, 40};
+constexpr Area doorway{370, 70, 110, 190};
+constexpr Area largestPot{200, 120, 80, 80};
+constexpr Area upperPot{290, 110, 50, 50};
+constexpr Area lowerPot{215, 210, 50, 45};
 constexpr Step getPot{1, 6, "get pot"};
 
 void build(Room& room) {
