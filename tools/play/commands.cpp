@@ -1,11 +1,13 @@
 #include "play/commands.h"
 
 #include <fmt/format.h>
+#include <toml++/toml.h>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <ostream>
 
@@ -21,6 +23,7 @@ namespace peakhaven::play {
 namespace {
 
 constexpr int deepestInclude = 32;
+constexpr double leastDrawnAlpha = 0.01;  // what is this clear is not drawn
 constexpr double mostFingers = 10;
 constexpr double mostMonkeyActions = 1e9;
 
@@ -115,6 +118,21 @@ Outcome tap(const Call& call) {
     const Position at = readPoint(call.args, 0);
     if (at.failed) return at.failed;
     call.runner.tap(at.point);
+    return std::nullopt;
+}
+
+// Taps the centre of the topmost picture of that path that is shown, as a player who sees it would.
+Outcome tapImage(const Call& call) {
+    const std::string& path = call.args[0].text;
+    Display& display = call.runner.game().engine().display;
+    std::optional<Point> centre;
+    display.walk([&](const NodeData& node, int) {
+        if (node.kind != NodeKind::image || node.path != path) return;
+        const Node handle{&display, node.self};
+        if (handle.shownOnScreen() && handle.screenAlpha() > leastDrawnAlpha) centre = screenBox(display, node).centre;
+    });
+    if (!centre) return Failure{fmt::format("a shown picture {} to tap, found none", quote(path))};
+    call.runner.tap(*centre);
     return std::nullopt;
 }
 
@@ -216,6 +234,22 @@ Outcome give(const Call& call) {
     return std::nullopt;
 }
 
+// The settings file of the data folder, with one value changed; the game reads it when it is next launched.
+Outcome setting(const Call& call) {
+    const std::filesystem::path file = call.runner.setup().dataFolder / "settings.toml";
+    toml::table table;
+    try {
+        table = toml::parse_file(file.string());
+    } catch (const toml::parse_error& error) {
+        return Failure{fmt::format("a settings file to change in {}, found: {}", file.string(), error.description())};
+    }
+    table.insert_or_assign(call.args[0].text, call.args[1].text);
+    std::ofstream out{file};
+    out << table << '\n';
+    if (!out) return Failure{fmt::format("the settings file {} written, found it could not be", file.string())};
+    return std::nullopt;
+}
+
 Outcome gotoScene(const Call& call) {
     Game& game = call.runner.game();
     const Transition crossFade{TransitionKind::crossFade, game.shell().globals.transitionSpeed};
@@ -295,7 +329,6 @@ Outcome expectOwl(const Call& call) {
 }
 
 // Drawn at all: shown, and clearer than the least alpha that is drawn.
-constexpr double leastDrawnAlpha = 0.01;
 
 Outcome expectText(const Call& call) {
     const std::string& wanted = call.args[0].text;
@@ -353,12 +386,36 @@ Outcome expectMusic(const Call& call) {
     return Failure{fmt::format("music {}, found {}", quote(path), playing.empty() ? "none" : quote(playing))};
 }
 
+// The track the game asks for, "menu" or "chapter3", whether or not its file is there to play.
+Outcome expectTrack(const Call& call) {
+    const std::string& asked = call.runner.game().shell().music.MusicNowPlaying;
+    if (asked == call.args[0].text) return std::nullopt;
+    return Failure{fmt::format("track {}, found {}", call.args[0].text, asked)};
+}
+
 Outcome expectEvent(const Call& call) {
     const std::string& id = call.args[0].text;
     const std::vector<std::string>& sent = call.runner.game().platform().analytics.sentSinceLaunch();
     if (std::ranges::find(sent, id) != sent.end()) return std::nullopt;
     if (sent.empty()) return Failure{fmt::format("event {} since launch, found none", quote(id))};
     return Failure{fmt::format("event {} since launch, found {}", quote(id), listed(sent))};
+}
+
+// An address opened since launch that begins so, or, for `none`, no address opened at all.
+Outcome expectOpened(const Call& call) {
+    const Word& wanted = call.args[0];
+    const auto* links = dynamic_cast<const RecordedLinks*>(&call.runner.game().platform().links);
+    if (links == nullptr) return Failure{"the opened addresses recorded, found them handed to the desktop"};
+    const std::vector<std::string>& opened = links->opened;
+    if (!wanted.quoted && wanted.text == "none") {
+        if (opened.empty()) return std::nullopt;
+        return Failure{fmt::format("no address opened since launch, found {}", listed(opened))};
+    }
+    if (std::ranges::any_of(opened, [&](const std::string& url) { return url.starts_with(wanted.text); })) {
+        return std::nullopt;
+    }
+    if (opened.empty()) return Failure{fmt::format("an address {}... opened since launch, found none", wanted.text)};
+    return Failure{fmt::format("an address {}... opened since launch, found {}", wanted.text, listed(opened))};
 }
 
 Outcome expectAchievement(const Call& call) {
@@ -416,6 +473,7 @@ constexpr std::size_t any = 2;
 
 constexpr std::array commandTable{
     Command{"tap", "tap X Y", 2, 2, true, tap},
+    Command{"tap image", "tap image \"PATH\"", 1, 1, true, tapImage},
     Command{"down", "down X Y [N]", 2, 3, true, down},
     Command{"move", "move X Y [N]", 2, 3, true, move},
     Command{"up", "up X Y [N]", 2, 3, true, up},
@@ -433,6 +491,7 @@ constexpr std::array commandTable{
     Command{"set", "set KEY VALUE", 2, 2, false, set},
     Command{"give", "give \"ITEM\"", 1, 1, false, give},
     Command{"goto", "goto SCENE", 1, 1, false, gotoScene},
+    Command{"setting", "setting KEY VALUE", 2, 2, false, setting},
 
     Command{"expect scene", "expect scene NAME", 1, 1, false, expectScene},
     Command{"expect key", "expect key KEY VALUE", 2, 2, false, expectKey},
@@ -447,8 +506,10 @@ constexpr std::array commandTable{
     Command{"expect owl", "expect owl MODE", 1, 1, false, expectOwl},
     Command{"expect sound", "expect sound \"PATH\"", 1, 1, false, expectSound},
     Command{"expect music", "expect music \"PATH\"", 1, 1, false, expectMusic},
+    Command{"expect track", "expect track NAME", 1, 1, false, expectTrack},
     Command{"expect event", "expect event \"ID\"", 1, 1, false, expectEvent},
     Command{"expect achievement", "expect achievement \"ID\"", 1, 1, false, expectAchievement},
+    Command{"expect opened", "expect opened \"PREFIX\"", 1, 1, false, expectOpened},
 
     Command{"shot", "shot FILE.png [areas]", 1, any, false, shot},
     Command{"scenes", "scenes", 0, 0, false, scenes},
@@ -460,13 +521,18 @@ constexpr std::array commandTable{
 
 const Command* findCommand(const std::vector<Word>& words, std::size_t& nameWords) {
     if (words.empty() || words[0].quoted) return nullptr;
-    std::string name = words[0].text;
-    nameWords = 1;
-    if (name == "expect" && words.size() > 1 && !words[1].quoted) {
-        name += ' ' + words[1].text;
-        nameWords = 2;
+    // A name of two words ("expect key", "tap image") before one of one word ("tap").
+    if (words.size() > 1 && !words[1].quoted) {
+        const std::string two = words[0].text + ' ' + words[1].text;
+        const auto found = std::ranges::find(commandTable, two, &Command::name);
+        if (found != commandTable.end()) {
+            nameWords = 2;
+            return &*found;
+        }
     }
-    const auto found = std::ranges::find(commandTable, name, &Command::name);
+    if (words[0].text == "expect") return nullptr;
+    nameWords = 1;
+    const auto found = std::ranges::find(commandTable, words[0].text, &Command::name);
     return found != commandTable.end() ? &*found : nullptr;
 }
 
