@@ -173,74 +173,117 @@ void Alerts::choose(int index, bool byTouch) {
     if (done.chosen) done.chosen(index);
 }
 
-// ---- The text field
+// ---- The text fields
 
-void Alerts::openField(Area area, TextStyle style, std::function<void(std::string_view text)> submitted) {
-    closeField();
-    fieldArea_ = area;
-    fieldStyle_ = std::move(style);
-    fieldStyle_.width = 0;  // one line, however long
-    fieldStyle_.align = Align::left;
-    submitted_ = std::move(submitted);
+FieldId Alerts::openField(Area area, TextStyle style, std::function<void(std::string_view text)> submitted,
+                          bool keyboard) {
+    Field field;
+    field.id = FieldId{++lastField_};
+    field.area = area;
+    field.style = std::move(style);
+    field.style.width = 0;  // one line, however long
+    field.style.align = Align::left;
+    field.submitted = std::move(submitted);
 
-    field_ = layer_.group();
-    Node frame = field_.rect(area, light(fieldStyle_.color) ? Color{32, 32, 32} : white);
+    field.group = layer_.group();
+    Node frame = field.group.rect(area, light(field.style.color) ? Color{32, 32, 32} : white);
     frame.setStroke(Color{128, 128, 128}, 1);
-    frame.onTouch([](Node, const TouchEvent&) { return true; });
+    frame.onTouch([this, id = field.id](Node, const TouchEvent& event) {
+        if (event.phase == Phase::began) giveKeyboard(id);
+        return true;
+    });
     frame.onTap(swallowTap);
-    fieldLabel_ = field_.text("", {area.left + fieldInset, area.top}, fieldStyle_);
-    caret_ = field_.rect({}, fieldStyle_.color);
+    field.label = field.group.text("", {area.left + fieldInset, area.top}, field.style);
+    field.caret = field.group.rect({}, field.style.color);
+    fields_.push_back(std::move(field));
     if (shown_.alive()) shown_.toFront();  // an open alert stays above everything
-    refreshField();
+    if (keyboard) keyboard_ = fields_.back().id;
+    for (Field& each : fields_) refresh(each);
+    return fields_.back().id;
+}
+
+void Alerts::closeField(FieldId id) {
+    const auto found = std::ranges::find(fields_, id, &Field::id);
+    if (found == fields_.end()) return;
+    found->group.remove();
+    fields_.erase(found);
+    if (keyboard_ == id) keyboard_ = {};
 }
 
 void Alerts::closeField() {
-    field_.remove();
-    field_ = {};
-    fieldLabel_ = {};
-    caret_ = {};
-    fieldText_.clear();
-    submitted_ = nullptr;
+    while (!fields_.empty()) closeField(fields_.back().id);
+}
+
+const Alerts::Field* Alerts::findField(FieldId id) const {
+    const auto found = std::ranges::find(fields_, id, &Field::id);
+    return found != fields_.end() && id ? &*found : nullptr;
+}
+
+Alerts::Field* Alerts::findField(FieldId id) {
+    const auto found = std::ranges::find(fields_, id, &Field::id);
+    return found != fields_.end() && id ? &*found : nullptr;
+}
+
+std::string_view Alerts::fieldText(FieldId id) const {
+    const Field* field = findField(id);
+    return field != nullptr ? std::string_view{field->text} : std::string_view{};
+}
+
+void Alerts::setFieldText(FieldId id, std::string_view text) {
+    Field* field = findField(id);
+    if (field == nullptr) return;
+    field->text = std::string{text};
+    refresh(*field);
+}
+
+// The caret shows which field has the keyboard; no field at all dismisses it.
+void Alerts::giveKeyboard(FieldId id) {
+    keyboard_ = findField(id) != nullptr ? id : FieldId{};
+    for (Field& field : fields_) refresh(field);
 }
 
 void Alerts::type(std::string_view text) {
-    if (!fieldOpen()) return;
+    Field* field = findField(keyboard_);
+    if (field == nullptr) return;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte != 0x7F) fieldText_ += c;  // a single line: no control characters
+        if (byte >= 0x20 && byte != 0x7F) field->text += c;  // a single line: no control characters
     }
-    refreshField();
+    refresh(*field);
 }
 
 void Alerts::backspace() {
-    if (!fieldOpen() || fieldText_.empty()) return;
-    while (fieldText_.size() > 1 && isContinuationByte(fieldText_.back())) fieldText_.pop_back();
-    fieldText_.pop_back();
-    refreshField();
+    Field* field = findField(keyboard_);
+    if (field == nullptr || field->text.empty()) return;
+    std::string& text = field->text;
+    while (text.size() > 1 && isContinuationByte(text.back())) text.pop_back();
+    text.pop_back();
+    refresh(*field);
 }
 
 void Alerts::submit() {
-    if (!fieldOpen() || !submitted_) return;
-    const std::string text = fieldText_;
-    const auto submitted = submitted_;  // the handler may close the field
+    const Field* field = findField(keyboard_);
+    if (field == nullptr || !field->submitted) return;
+    const std::string text = field->text;
+    const auto submitted = field->submitted;  // the handler may close the field
     submitted(text);
 }
 
 // Shows the end of the text that fits, as a field scrolls to its caret.
-void Alerts::refreshField() {
-    const double room = fieldArea_.width - 2 * fieldInset - caretWidth;
-    std::string shown = fieldText_;
-    fieldLabel_.setText(shown);
-    while (!shown.empty() && fieldLabel_.size().width > room) {
+void Alerts::refresh(Field& field) const {
+    const Area& area = field.area;
+    const double room = area.width - 2 * fieldInset - caretWidth;
+    std::string shown = field.text;
+    field.label.setText(shown);
+    while (!shown.empty() && field.label.size().width > room) {
         dropFirstCharacter(shown);
-        fieldLabel_.setText(shown);
+        field.label.setText(shown);
     }
-    const Size label = fieldLabel_.size();
-    const double lineHeight = std::min(fieldArea_.height - 2 * fieldInset, fieldStyle_.size * 1.2);
-    placeTopLeft(fieldLabel_, {fieldArea_.left + fieldInset, fieldArea_.top + (fieldArea_.height - label.height) / 2});
-    caret_.resize(caretWidth, lineHeight);
-    placeTopLeft(caret_,
-                 {fieldArea_.left + fieldInset + label.width, fieldArea_.top + (fieldArea_.height - lineHeight) / 2});
+    const Size label = field.label.size();
+    const double lineHeight = std::min(area.height - 2 * fieldInset, field.style.size * 1.2);
+    placeTopLeft(field.label, {area.left + fieldInset, area.top + (area.height - label.height) / 2});
+    field.caret.resize(caretWidth, lineHeight).setVisible(field.id == keyboard_);
+    placeTopLeft(field.caret, {area.left + fieldInset + label.width, area.top + (area.height - lineHeight) / 2});
 }
 
 }  // namespace peakhaven

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,6 +10,13 @@
 #include "engine/display.h"
 
 namespace peakhaven {
+
+// A text field's handle; it stays safe to use after the field is closed.
+struct FieldId {
+    std::uint64_t value = 0;
+    [[nodiscard]] explicit operator bool() const { return value != 0; }
+    friend bool operator==(const FieldId&, const FieldId&) = default;
+};
 
 struct Alert {
     std::string title;
@@ -29,11 +37,18 @@ public:
     // Chooses a button by its text, as a player's tap on it would; false when no open alert has it.
     bool answer(std::string_view button);
 
-    // One text field with the keyboard: what is typed goes there; Return submits it.
-    void openField(Area area, TextStyle style, std::function<void(std::string_view text)> submitted);
-    void closeField();
-    [[nodiscard]] bool fieldOpen() const { return field_.alive(); }
-    [[nodiscard]] std::string_view fieldText() const { return fieldText_; }
+    // Text fields of one line each. At most one has the keyboard, and what is typed goes there; a touch on a field
+    // gives it the keyboard, and Return submits it. A field opened with the keyboard takes it from the one that had it.
+    FieldId openField(Area area, TextStyle style, std::function<void(std::string_view text)> submitted,
+                      bool keyboard = true);
+    void closeField(FieldId field);
+    void closeField();  // every field, as when the screen that opened them goes
+    [[nodiscard]] bool fieldOpen() const { return findField(keyboard_) != nullptr; }  // a field has the keyboard
+    [[nodiscard]] std::string_view fieldText() const { return fieldText(keyboard_); }
+    [[nodiscard]] std::string_view fieldText(FieldId field) const;
+    void setFieldText(FieldId field, std::string_view text);
+    void giveKeyboard(FieldId field);
+    void dismissKeyboard() { giveKeyboard({}); }
     void type(std::string_view text);
     void backspace();
     void submit();
@@ -49,11 +64,24 @@ private:
         int finger = 0;
     };
 
+    struct Field {
+        FieldId id;
+        Group group;
+        Node label;
+        Node caret;
+        Area area;
+        std::string text;
+        TextStyle style;
+        std::function<void(std::string_view)> submitted;
+    };
+
     void build();
     void choose(int index, bool byTouch);
     bool touchButton(int index, const TouchEvent& event);
     void showPressed(int index);
-    void refreshField();
+    [[nodiscard]] const Field* findField(FieldId id) const;
+    [[nodiscard]] Field* findField(FieldId id);
+    void refresh(Field& field) const;
 
     Group layer_;
     Group shown_;
@@ -61,13 +89,9 @@ private:
     std::vector<Node> buttons_;
     Press press_;
     Node catcher_;  // takes the tap of the touch that closed the last alert
-    Group field_;
-    Node fieldLabel_;
-    Node caret_;
-    Area fieldArea_;
-    std::string fieldText_;
-    TextStyle fieldStyle_;
-    std::function<void(std::string_view)> submitted_;
+    std::vector<Field> fields_;
+    FieldId keyboard_;
+    std::uint64_t lastField_ = 0;
 };
 
 }  // namespace peakhaven

@@ -211,6 +211,54 @@ TEST_F(AlertScreen, TextFieldShowsWhatIsTypedAndSubmitsIt) {
     EXPECT_EQ(display.liveCount(), 4U);  // the stage, the scene with its backdrop, and the system layer
 }
 
+TEST_F(AlertScreen, OfSeveralFieldsTheOneTouchedLastHasTheKeyboard) {
+    std::vector<std::string> submitted;
+    const Area codeArea{100, 80, 200, 25}, valueArea{100, 110, 200, 25};
+    const FieldId code = alerts.openField(
+        codeArea, {}, [&](std::string_view text) { submitted.emplace_back(text); }, false);
+    const FieldId value = alerts.openField(
+        valueArea, {}, [&](std::string_view) { alerts.dismissKeyboard(); }, false);
+    alerts.type("lost");
+    EXPECT_FALSE(alerts.fieldOpen());  // no field has the keyboard until one is touched
+
+    tapAt(codeArea.centre());
+    alerts.type("key");
+    tapAt(valueArea.centre());
+    alerts.type("3");
+    EXPECT_EQ(alerts.fieldText(code), "key");
+    EXPECT_EQ(alerts.fieldText(value), "3");
+    EXPECT_EQ(alerts.fieldText(), "3");
+    alerts.submit();  // its handler dismisses the keyboard
+    EXPECT_FALSE(alerts.fieldOpen());
+    alerts.type("4");
+    EXPECT_EQ(alerts.fieldText(value), "3");
+    EXPECT_TRUE(submitted.empty());  // each field submits to its own handler
+
+    tapAt(codeArea.centre());
+    alerts.submit();
+    EXPECT_EQ(submitted, std::vector<std::string>{"key"});
+    alerts.setFieldText(code, "");
+    alerts.setFieldText(value, "");
+    EXPECT_EQ(alerts.fieldText(code), "");
+    EXPECT_EQ(alerts.fieldText(value), "");
+    EXPECT_EQ(below, std::vector<std::string>{});
+
+    alerts.closeField(code);
+    EXPECT_FALSE(alerts.fieldOpen());  // the keyboard went with its field
+    alerts.type("x");
+    EXPECT_EQ(alerts.fieldText(value), "");
+    tapAt(codeArea.centre());  // nothing is left there: the scene hears it
+    EXPECT_EQ(below, (std::vector<std::string>{"began", "ended", "tap"}));
+    alerts.giveKeyboard(value);
+    alerts.type("y");
+    EXPECT_EQ(alerts.fieldText(value), "y");
+    alerts.closeField(code);  // a closed field's handle does nothing
+    alerts.setFieldText(code, "z");
+    EXPECT_EQ(alerts.fieldText(code), "");
+    alerts.closeField();
+    EXPECT_EQ(display.liveCount(), 4U);
+}
+
 TEST_F(AlertScreen, AnOpenAlertStaysAboveAFieldOpenedLater) {
     showAlert(supportRequest);
     alerts.openField(*areaOf("Yes"), {}, [](std::string_view) {});
