@@ -11,7 +11,8 @@ namespace {
 
 constexpr std::string_view touchSound = "audio/sounds/bagClick.wav";
 constexpr std::string_view pairSound = "audio/sounds/itemPickUp2.wav";
-constexpr int tries = 2000;
+constexpr int tries = 200;     // draws for one piece before the round is laid anew
+constexpr int layouts = 1000;  // layouts before a crowded one is kept
 
 int uniform(std::mt19937& random, int from, int to) { return std::uniform_int_distribution<int>{from, to}(random); }
 
@@ -38,24 +39,31 @@ PairRound PairRules::deal(std::mt19937& random) {
 }
 
 std::vector<Point> PairRules::place(std::mt19937& random, std::size_t count, Area area, double apart) {
-    std::vector<Point> centres;
     const auto draw = [&] {
         return Point{
             static_cast<double>(uniform(random, static_cast<int>(area.left), static_cast<int>(area.left + area.width))),
             static_cast<double>(uniform(random, static_cast<int>(area.top), static_cast<int>(area.top + area.height)))};
     };
-    const auto nearest = [&](Point p) {
-        double least = 1e9;
-        for (const Point& c : centres) least = std::min(least, std::hypot(p.x - c.x, p.y - c.y));
-        return least;
+    const auto free = [&](const std::vector<Point>& centres, Point p) {
+        return std::ranges::all_of(centres, [&](Point c) { return std::hypot(p.x - c.x, p.y - c.y) > apart; });
     };
-    while (centres.size() < count) {
-        Point best = draw();
-        for (int attempt = 0; attempt < tries && nearest(best) <= apart; ++attempt) {
-            const Point next = draw();
-            if (nearest(next) > nearest(best)) best = next;
+    // A piece that finds no free place after some draws lays the whole round anew, so a crowded round never
+    // hangs; after many layouts the last one stands as it is.
+    std::vector<Point> centres;
+    for (int layout = 0; layout < layouts; ++layout) {
+        centres.clear();
+        bool crowded = false;
+        while (centres.size() < count && !crowded) {
+            Point next = draw();
+            int attempt = 1;
+            while (!free(centres, next) && attempt < tries) {
+                next = draw();
+                ++attempt;
+            }
+            crowded = !free(centres, next);
+            centres.push_back(next);
         }
-        centres.push_back(best);
+        if (!crowded) break;
     }
     return centres;
 }

@@ -28,8 +28,7 @@ struct PairRules {
     // The pair's first piece among the first four, its second among the last four, the other eight and the
     // pair's value the values 1 to 9 once each.
     [[nodiscard]] static PairRound deal(std::mt19937& random);
-    // Centres inside `area`, each more than `apart` from those before it. A crowded round that finds no free place
-    // after many draws takes the farthest place it found.
+    // Centres inside `area`, each more than `apart` from those before it.
     [[nodiscard]] static std::vector<Point> place(std::mt19937& random, std::size_t count, Area area, double apart);
     [[nodiscard]] bool won() const { return round > rounds; }
 };
