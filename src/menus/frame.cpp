@@ -21,14 +21,16 @@ void MenuScreen::exit() {
     invisibleBackpack(world, false);
 }
 
-MenuButton menuButton(World& world, Group view, const MenuButtonLook& look, std::function<void(MenuButton&)> act) {
+std::shared_ptr<MenuButton> menuButton(World& world, Group view, const MenuButtonLook& look,
+                                       std::function<void(MenuButton&)> act) {
     auto button = std::make_shared<MenuButton>();
-    button->bullet = view.image(look.picture, look.centre, look.size);
+    if (!look.picture.empty()) button->bullet = view.image(look.picture, look.centre, look.size);
     button->pressed = view.image(look.pressedPicture, look.centre, look.size);
     button->pressed.hide();
     button->target = look.area ? view.touchArea(*look.area) : button->bullet;
     Input& input = world.shell.engine.input;
     button->target.onTouch([button, act = std::move(act), &input](Node self, const TouchEvent& event) {
+        if (!button->enabled) return true;
         if (event.phase == Phase::began) {
             button->pressed.show();
             input.setFocus(self, event.finger);
@@ -38,7 +40,7 @@ MenuButton menuButton(World& world, Group view, const MenuButtonLook& look, std:
         }
         return true;
     });
-    return *button;
+    return button;
 }
 
 }  // namespace peakhaven

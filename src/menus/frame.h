@@ -43,21 +43,24 @@ private:
 
 // A menu button: a bullet picture, its pressed picture at the same place, and a touch target (the bullet or an
 // area over bullet and label). A touch that begins on the target shows the pressed picture and keeps the focus;
-// when it ends or is cancelled, wherever the finger is, the button acts.
+// when it ends or is cancelled, wherever the finger is, the button acts. A button that is not enabled still takes
+// its touches, so nothing behind it hears them, and does nothing with them.
 struct MenuButton {
     Node bullet;
     Node pressed;
     Node target;
+    bool enabled = true;
 };
 
 struct MenuButtonLook {
     Point centre;
     Size size{220, 40};
-    std::string picture = "images/menu/buttons/menuBulletPoint.png";
+    std::string picture = "images/menu/buttons/menuBulletPoint.png";  // none: the button is its pressed picture
     std::string pressedPicture = "images/menu/buttons/menuBulletPointSelected.png";
     std::optional<Area> area;  // the touch target; the bullet itself when none
 };
 
-MenuButton menuButton(World& world, Group view, const MenuButtonLook& look, std::function<void(MenuButton&)> act);
+std::shared_ptr<MenuButton> menuButton(World& world, Group view, const MenuButtonLook& look,
+                                       std::function<void(MenuButton&)> act);
 
 }  // namespace peakhaven

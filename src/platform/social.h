@@ -7,7 +7,7 @@ namespace peakhaven {
 // Posting to a social service. A desktop has no account to post from, so a post is refused and the caller tells
 // the player that it could not be posted.
 struct SharePost {
-    std::string_view service;  // "twitter" or "facebook", as the rating screens name them
+    int service = 1;  // the first or the second of the two services the rating screens offer
     std::string_view text;
     std::string_view image;
     std::string_view link;
