@@ -1,6 +1,7 @@
 // The map of Athena's part of the city: the chapter begins at tile 1 at the bottom and leaves by the gate, tile
 // 53, at the top. Each place: tile, size, centre, the scenes that stand there, the marker's point from the
 // tile's centre.
+//
 // The picture is drawn half as large again as its base size, and everything on it with it.
 #include <array>
 

@@ -1,6 +1,7 @@
 // The map of Ares's part of the city: the chapter begins at tile 1 at the bottom and leaves by the gate, tile
 // 67, at the top. Each place: tile, size, centre, the scenes that stand there, the marker's point from the
 // tile's centre.
+//
 // Tile 62 shows the place of scene 2.2-63, its only scene, so it goes by that scene's flag.
 #include <array>
 
