@@ -7,6 +7,17 @@
 
 namespace peakhaven {
 
+constexpr Flag servantsDoorLocked{"1-11_doorLocked", 1};
+constexpr Flag ladderAtWall{"1-11_ladderInPlace"};
+constexpr Flag scissorsOnRoof{"1-11_scissorsOnRoof", 1};
+
+constexpr Flag tilePuzzleSolved{"1-17_puzzleSolved"};
+constexpr Flag woodBoxEmpty{"1-17_boxEmpty"};
+
+constexpr Flag pillowRipped{"1-20_pillowRipped"};
+
+constexpr Flag owlOnPedestal{"1-22_owlOnPed"};
+
 constexpr Flag paintingPuzzleSolved{"1-29_puzzleSolved"};
 constexpr Flag paintingOnWall{"1-29_paintingOnWall", 1};
 
