@@ -210,7 +210,7 @@ struct OnTheMap : ::testing::Test {
     TempFolder folder;
     Launched launched{folder.path};
 
-    Game& game() { return *launched.game; }
+    Game& game() const { return *launched.game; }
     void set(std::string_view key, Value value) { game().shell().myData.set(key, std::move(value)); }
     // Opens a map as the backpack's pocket does, once the title screen has settled.
     void open(std::string_view map) {
