@@ -32,9 +32,11 @@ std::shared_ptr<MenuButton> menuButton(World& world, Group view, const MenuButto
     button->target.onTouch([button, act = std::move(act), &input](Node self, const TouchEvent& event) {
         if (!button->enabled) return true;
         if (event.phase == Phase::began) {
+            button->finger = event.finger;
             button->pressed.show();
             input.setFocus(self, event.finger);
-        } else if (event.phase == Phase::ended || event.phase == Phase::cancelled) {
+        } else if ((event.phase == Phase::ended || event.phase == Phase::cancelled) && event.finger == button->finger) {
+            button->finger = 0;
             input.releaseFocus(event.finger);
             act(*button);
         }

@@ -43,13 +43,15 @@ private:
 
 // A menu button: a bullet picture, its pressed picture at the same place, and a touch target (the bullet or an
 // area over bullet and label). A touch that begins on the target shows the pressed picture and keeps the focus;
-// when it ends or is cancelled, wherever the finger is, the button acts. A button that is not enabled still takes
-// its touches, so nothing behind it hears them, and does nothing with them.
+// when it ends or is cancelled, wherever the finger is, the button acts; a touch that began elsewhere and ends on
+// it does nothing. A button that is not enabled still takes its touches, so nothing behind it hears them, and does
+// nothing with them.
 struct MenuButton {
     Node bullet;
     Node pressed;
     Node target;
     bool enabled = true;
+    int finger = 0;  // the finger whose touch began on it, while it is down
 };
 
 struct MenuButtonLook {
