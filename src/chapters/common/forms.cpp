@@ -189,11 +189,10 @@ void Room::socketLock(SocketLock lock) {
 }
 
 void Room::altar(const Altar& altar) {
-    const Area at = altar.picturesAt;
-    Node offering = picture(altar.offeringPicture, at);
-    Node glow = picture(altar.glowPicture, at);
-    Node open = picture(altar.openPicture, at);
-    Node medallion = picture(altar.medallionPicture, at);
+    Node offering = picture(altar.offeringPicture, altar.offeringAt);
+    Node glow = picture(altar.glowPicture, altar.glowAt);
+    Node open = picture(altar.openPicture, {0, 0, designWidth, designHeight});
+    Node medallion = picture(altar.medallionPicture, altar.medallionAt);
     offering.hide();
     glow.hide();
     open.setVisible(is(altar.used));

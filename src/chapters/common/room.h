@@ -189,7 +189,7 @@ struct Altar {
     Step getStep;
     std::string_view medallion;
     std::string_view offeringPicture, glowPicture, openPicture, medallionPicture;
-    Area picturesAt;
+    Area offeringAt, glowAt, medallionAt;  // the open altar fills the screen
     std::string_view placingText;
     std::string_view altarText;
 };
