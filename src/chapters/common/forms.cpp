@@ -29,10 +29,10 @@ void Room::itemUse(ItemUse use) {
     setShown(use.show, used);
     setShown(use.hide, !used);
     auto form = std::make_shared<ItemUse>(std::move(use));
-    onTap(target, [this, form](Point) {
+    onTap(target, [this, form](Point at) {
         const ItemUse& u = *form;
         if (is(u.used)) {
-            if (u.whenUsed) u.whenUsed(*this);
+            if (u.whenUsed) u.whenUsed(*this, at);
             return;
         }
         if (holding(u.item)) {

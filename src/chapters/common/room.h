@@ -117,9 +117,9 @@ struct ItemUse {
     Text emptyColor = Text::green;
     std::string_view result;  // shown when the item is used
     std::string_view sound;
-    std::vector<Node> show;               // shown once used
-    std::vector<Node> hide;               // hidden once used
-    std::function<void(Room&)> whenUsed;  // a tap once used
+    std::vector<Node> show;                      // shown once used
+    std::vector<Node> hide;                      // hidden once used
+    std::function<void(Room&, Point)> whenUsed;  // a tap once used, and where it fell
 };
 
 // An item lying somewhere. Either its own picture is the hotspot, hidden once taken, or an area over the item
