@@ -5,9 +5,9 @@
 namespace peakhaven {
 namespace {
 
-constexpr Area wayAhead{180, 110, 120, 150};
-constexpr Area leftSide{0, 60, 150, 230};
-constexpr Area rightSide{330, 60, 150, 230};
+constexpr Area wayAhead{180, 110, 120, 160};
+constexpr Area leftSide{20, 70, 140, 240};
+constexpr Area rightSide{320, 70, 140, 240};
 constexpr Area farView{190, 60, 100, 50};
 
 void build(Room& room) {

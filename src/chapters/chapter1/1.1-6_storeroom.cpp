@@ -5,7 +5,7 @@ namespace peakhaven {
 namespace {
 
 constexpr Flag potInPlace{"1-6_potInPlace", 1};
-constexpr Area doorway{370, 70, 110, 190};
+constexpr Area doorway{350, 70, 100, 180};
 constexpr Area largestPot{200, 120, 80, 80};
 constexpr Area upperPot{290, 110, 50, 50};
 constexpr Area lowerPot{215, 210, 50, 45};

@@ -6,7 +6,7 @@ namespace {
 
 constexpr Flag soapInPot{"1-7_soapInPot", 1};
 constexpr Flag gotWater{"1-7_gotWater"};
-constexpr Area basin{170, 100, 140, 140};  // turned by 34 degrees over the round basin
+constexpr Area basin{170, 90, 140, 140};  // turned by 34 degrees over the round basin
 
 void tapBasin(Room& room, Node filling) {
     if (room.is(soapInPot)) {
