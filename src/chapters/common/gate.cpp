@@ -16,8 +16,8 @@ void endChapter(Room& room, int chapter, std::optional<Point> fingerAt) {
     World& world = room.world();
     Shell& shell = world.shell;
     const auto gateStep = [&] { room.done({chapter, room.number(), "enter gate"}); };
-    if (fingerAt && chapter == 1) {
-        // Chapter 1's older order: the steps first, then the walk and the finger.
+    if (fingerAt) {
+        // The older order of chapter 1's gate: the steps first, then the walk and the finger.
         gateStep();
         clearChapterHints(world, chapter);
         room.walkSound(Walk::outdoors);
@@ -41,18 +41,21 @@ void gateRoom(Room& room, const Gate& gate) {
 
     const bool opening = room.is(gate.justSolved);
     const bool open = opening || room.is(gate.solved);
-    room.background(gate.closedPicture);
+    Node closedGate = room.background(gate.closedPicture);
     Node lockPicture;
     if (gate.medallionInLock && !gate.medallionPicture.empty()) {
         const std::string_view picture = opening ? gate.openingLockPicture : gate.medallionPicture;
         lockPicture = room.picture(picture, gate.lockPictureArea);
         lockPicture.setVisible(opening || (!open && room.is(*gate.medallionInLock)));
     }
-    Node openGate = room.picture(gate.openPicture, {0, 0, 480, 320});
+    Node openGate = room.picture(gate.openPicture, gate.openPictureArea);
     openGate.setVisible(open && !opening);
+    // An open gate that fills the screen leaves nothing of the closed one to draw.
+    const bool coversScreen = gate.openPictureArea == Area{0, 0, designWidth, designHeight};
+    closedGate.setVisible(!(open && !opening && coversScreen));
 
     std::optional<Area> back;
-    if (!open) back = room.back({.to = gate.backTo, .walk = Walk::outdoors});
+    if (!open) back = room.back({.to = gate.backTo, .walk = Walk::outdoors, .finger = gate.backFinger});
 
     Node gateArea = room.area(gate.gateArea);
     const auto act = [&room, gate](Point at) {
@@ -80,25 +83,28 @@ void gateRoom(Room& room, const Gate& gate) {
         room.fadeIn(openGate, gate.openingTime, delay, [gateArea] { gateArea.setHitTestable(true); });
     }
 
-    const Point gateCentre = gate.gateArea.centre();
+    const Point onGate = gate.gateHint.value_or(gate.gateArea.centre());
+    const Point onLock = gate.lockHint.value_or(onGate);
     const int lockNumber = [&] {
         const auto dash = gate.lock.find('-');
         return dash == std::string_view::npos ? 0 : std::atoi(std::string{gate.lock.substr(dash + 1)}.c_str());
     }();
-    if (back) {
+    const int here = room.number();
+    if (!back) {
+        // The open gate has no way back: every hint leads through it.
         room.hints({
-            {scene(lockNumber), gateCentre},
-            {scenesUpTo(room.number() - 1), *back},
-            {step(room.number(), "solve puzzle"), gateCentre},
-            {step(room.number(), "enter gate"), gateCentre},
+            {scene(lockNumber), onLock},
+            {scenesFrom(-1'000'000), onGate},
         });
-    } else {
-        room.hints({
-            {scene(lockNumber), gateCentre},
-            {step(room.number(), "solve puzzle"), gateCentre},
-            {step(room.number(), "enter gate"), gateCentre},
-        });
+        return;
     }
+    room.hints({
+        {scene(lockNumber), onLock},
+        {step(here, "solve puzzle"), onLock},  // chapter 1 files its lock's puzzle under the gate
+        {step(here, "enter gate"), onGate},
+        {scenesUpTo(here - 1), *back},
+        {scenesFrom(here + 1), *back},
+    });
 }
 
 }  // namespace peakhaven

@@ -18,11 +18,15 @@ struct Gate {
     std::optional<Flag> medallionInLock;  // the later form shows the medallion lying in the lock
     std::string_view closedPicture;
     std::string_view openPicture;
+    Area openPictureArea{0, 0, designWidth, designHeight};
     std::string_view medallionPicture;  // the later form: the medallion in its lock, and the lock during the opening
     std::string_view openingLockPicture;
     Area lockPictureArea;
     std::string_view backTo;
+    bool backFinger = true;  // the finger mark where the back arrow is let go
     Area gateArea;
+    std::optional<Point> lockHint;  // where the circle goes for the lock's steps, and for the gate's own; by
+    std::optional<Point> gateHint;  // default the middle of the gate area
     Millis openingDelay = 1000;
     Millis openingTime = 1000;
     bool olderForm = false;  // chapter 1: taps, a delay, the gate untouchable until it has faded in
