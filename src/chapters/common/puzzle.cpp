@@ -32,7 +32,10 @@ void Puzzle::stopMoves() {
     for (const auto& stop : stops_) stop();
 }
 
-void Puzzle::setPlayable(bool playable) { setOwl(world(), playable && !solved() ? OwlMode::puzzle : OwlMode::path); }
+void Puzzle::setPlayable(bool playable) {
+    playable_ = playable;
+    setOwl(world(), playable && !solved() ? OwlMode::puzzle : OwlMode::path);
+}
 
 void Puzzle::saveWin() {
     won_ = true;
@@ -69,7 +72,7 @@ void Puzzle::win(Millis showAfter) {
 }
 
 void Puzzle::owlSolve() {
-    if (solved() || locked_) return;
+    if (solved() || locked_ || !playable_) return;
     stopMoves();
     lock(true);
     saveWin();
@@ -81,7 +84,7 @@ void Puzzle::owlSolve() {
 }
 
 void Puzzle::owlReset() {
-    if (solved() || locked_ || !reset_) return;
+    if (solved() || locked_ || !playable_ || !reset_) return;
     stopMoves();
     lock(true);
     reset_([this] { lock(false); });

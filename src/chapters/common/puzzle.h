@@ -45,7 +45,8 @@ public:
     // The owl's events, as the frame answers them.
     void owlSolve();
     void owlReset();
-    // Puzzles that wait for something (an item placed) before they can be played keep the owl in its path mode.
+    // Puzzles that wait for something (an item placed) before they can be played keep the owl in its path mode,
+    // and a solve the owl sends meanwhile (one begun in another scene) is ignored.
     void setPlayable(bool playable);
 
     // Stops touches reaching the puzzle, for a puzzle's own timed move.
@@ -60,6 +61,7 @@ private:
     Node blocker_;
     bool won_ = false;
     bool locked_ = false;
+    bool playable_ = true;
     std::function<void(std::function<void()>)> solve_;
     std::function<void(std::function<void()>)> reset_;
     std::vector<std::function<void()>> stops_;
