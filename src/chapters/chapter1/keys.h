@@ -40,4 +40,7 @@ constexpr Flag mapJustSolved{"1-51_justSolved"};
 constexpr Flag usedSoap{"1-52_usedSoap"};
 constexpr Flag usedWater{"1-52_usedWater"};
 
+constexpr Flag ringLockSolved{"1-54_puzzleSolved"};
+constexpr Flag ringLockJustSolved{"1-54_justSolved"};
+
 }  // namespace peakhaven
