@@ -1,4 +1,5 @@
 // The keys in the open cabinet: find the alike pair of keys five times and the special fancy key comes to light.
+#include "chapters/chapter1/keys.h"
 #include "chapters/chapter1/matching_pairs.h"
 
 namespace peakhaven {
@@ -6,10 +7,10 @@ namespace {
 
 constexpr PairPuzzle cabinet{
     .form = {.instruction = "Find the matching pair.",
-             .solved = {"1-36_puzzleSolved"},
+             .solved = keyPuzzleSolved,
              .step = {1, 33, "solve puzzle"},
              .back = {.to = "1.1-33", .arrow = BackArrow::smooth}},
-    .prizePresent = {"1-36_KeyInCabinet", 1},
+    .prizePresent = keyInCabinet,
     .background = "images/chapter1/1-36.jpg",
     .cover = "images/chapter1/1-36.jpg",
     .prizePicture = "images/chapter1/1-36_key_special_peg.png",
