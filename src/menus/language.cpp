@@ -33,8 +33,8 @@ constexpr double columnGap = 220;
 constexpr Size bulletSize{220, 40};
 
 constexpr Point entryCentre(std::size_t n) {
-    return {firstEntry.x + columnGap * static_cast<double>(n / perColumn),
-            firstEntry.y + rowGap * static_cast<double>(n % perColumn)};
+    const std::size_t column = n / perColumn, row = n % perColumn;
+    return {firstEntry.x + columnGap * static_cast<double>(column), firstEntry.y + rowGap * static_cast<double>(row)};
 }
 
 class LanguageScreen final : public MenuScreen {

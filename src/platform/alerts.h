@@ -41,13 +41,13 @@ public:
     // gives it the keyboard, and Return submits it. A field opened with the keyboard takes it from the one that had it.
     FieldId openField(Area area, TextStyle style, std::function<void(std::string_view text)> submitted,
                       bool keyboard = true);
-    void closeField(FieldId field);
+    void closeField(FieldId id);
     void closeField();  // every field, as when the screen that opened them goes
     [[nodiscard]] bool fieldOpen() const { return findField(keyboard_) != nullptr; }  // a field has the keyboard
     [[nodiscard]] std::string_view fieldText() const { return fieldText(keyboard_); }
-    [[nodiscard]] std::string_view fieldText(FieldId field) const;
-    void setFieldText(FieldId field, std::string_view text);
-    void giveKeyboard(FieldId field);
+    [[nodiscard]] std::string_view fieldText(FieldId id) const;
+    void setFieldText(FieldId id, std::string_view text);
+    void giveKeyboard(FieldId id);
     void dismissKeyboard() { giveKeyboard({}); }
     void type(std::string_view text);
     void backspace();
