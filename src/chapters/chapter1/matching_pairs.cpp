@@ -104,8 +104,12 @@ struct PairView {
                 Node piece = puzzle.picture(pictureOf(value), at, {5, 5});
                 if (data.turned) piece.setRotation(uniform(random(), 0, 350));
                 animator().animate(piece, {.time = 100, .width = data.resting.width, .height = data.resting.height});
-                puzzle.onTouch(piece, [this, k](Phase phase, Point) {
-                    if (phase == Phase::began) pick(k);
+                // The piece takes the whole touch, so that what lies under it (the back arrow) hears none of it.
+                piece.onTouch([this, k](Node self, const TouchEvent& touch) {
+                    if (touch.phase != Phase::began) return true;
+                    puzzle.world().shell.engine.input.setFocus(self, touch.finger);
+                    pick(k);
+                    return true;
                 });
                 pieces.push_back(piece);
             }));
