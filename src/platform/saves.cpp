@@ -44,15 +44,18 @@ constexpr std::string_view schema = R"(
 
 class FileLock {
 public:
-    explicit FileLock(int fd) : fd_(fd) {}
+    FileLock() = default;
     ~FileLock() {
         if (fd_ >= 0) ::close(fd_);
     }
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
+    void hold(int fd) { fd_ = fd; }  // while none is held
+    [[nodiscard]] bool held() const { return fd_ >= 0; }
+
 private:
-    int fd_;
+    int fd_ = -1;
 };
 
 struct TableChanges {
@@ -156,8 +159,6 @@ std::string formatValue(const Value& value) {
 }
 
 struct Saves::Impl {
-    explicit Impl(int lockFd) : lock(lockFd) {}
-
     [[nodiscard]] bool changed() const {
         return keysCleared || !keys.empty() || pockets.any() || clues.any() || eventsChanged || !achievements.empty();
     }
@@ -172,7 +173,7 @@ struct Saves::Impl {
     TableChanges& changes(Table table) { return table == Table::pockets ? pockets : clues; }
 
     FileLock lock;  // declared before the connection, so that it is released only after the file was closed
-    std::optional<sqlite::Database> db;
+    std::optional<sqlite::Database> db;  // none while the saves can only be read
 
     // What is still to be written. Only which keys and rows changed is noted; the commit writes their values
     // as they are then, so a retry after a failure writes the latest state and the list never outgrows it.
@@ -195,19 +196,30 @@ const std::vector<Row>& Saves::rows(Table table) const { return table == Table::
 
 namespace {
 
+struct Lock {
+    int fd = -1;      // none where no lock file can be made,
+    std::string why;  // for this reason
+};
+
 // flock belongs to the open file, so a second opener is refused in this process as in another one, and the lock
 // goes when the process does, however it ends.
-std::variant<int, SavesError> takeLock(const fs::path& folder) {
+std::variant<Lock, SavesError> takeLock(const fs::path& folder) {
     using Kind = SavesError::Kind;
     const fs::path lockFile = folder / "data.lock";
     int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     // A lock file that this user may only read locks as well: flock asks for no right to write.
     if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    // There is none, and a read-only or full folder cannot have one made. Then no other copy of the game has
+    // written these saves, and none can while that lasts: they are only read, without a lock, and the commit
+    // that finds them writable takes it before it writes.
+    if (fd < 0 && (errno == ENOENT || errno == ENOSPC || errno == EDQUOT)) {
+        return Lock{-1, fmt::format("cannot make the lock file {}: {}", lockFile.string(), errnoText())};
+    }
     if (fd < 0) {
         return SavesError{Kind::cannotOpen,
                           fmt::format("cannot open the lock file {}: {}", lockFile.string(), errnoText())};
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return Lock{fd, {}};
     const bool held = errno == EWOULDBLOCK;
     const std::string why = errnoText();
     ::close(fd);
@@ -216,34 +228,74 @@ std::variant<int, SavesError> takeLock(const fs::path& folder) {
                                                 folder.string(), lockFile.string())};
 }
 
+// A folder that this user, or this disk, cannot take a new file into; not a file standing where it should be.
+bool unwritableFolder(const std::error_code& error) {
+    const int number = error.value();
+    return number == EACCES || number == EPERM || number == EROFS || number == ENOSPC || number == EDQUOT;
+}
+
+// Makes the file one that the game writes: WAL, with all of its tables.
+void prepareForWriting(sqlite::Database& db) {
+    // WAL: a commit is one append to the log, and a kill at any point leaves the last whole commit. FULL syncs
+    // the log at every commit, so that a commit that returned survives a power cut too; commits come at the
+    // pace of a player's touches, where that costs nothing one would notice.
+    db.exec("PRAGMA journal_mode=WAL");
+    db.exec("PRAGMA synchronous=FULL");
+    db.exec(fmt::format("BEGIN; {} COMMIT;", schema));
+    db.checkpointOnClose(true);
+}
+
 }  // namespace
 
 std::variant<std::unique_ptr<Saves>, SavesError> Saves::open(const fs::path& folder, OpenReport* report) {
     using Kind = SavesError::Kind;
+    std::unique_ptr<Saves> saves{new Saves};
+    saves->impl_ = std::make_unique<Impl>();
+    saves->file_ = folder / "data.db";
+    const std::string name = saves->file_.string();
+
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
-        return SavesError{Kind::cannotOpen,
-                          fmt::format("cannot make the saves folder {}: {}", folder.string(), error.message())};
+        const std::string why = fmt::format("cannot make the saves folder {}: {}", folder.string(), error.message());
+        // Under a read-only folder, or on a full disk: a new game, saved once the folder can be made. A folder
+        // that cannot be reached may hold a game, which that would overwrite.
+        std::error_code unknown;
+        const bool absent = fs::symlink_status(folder, unknown).type() == fs::file_type::not_found;
+        if (!unwritableFolder(error) || !absent) return SavesError{Kind::cannotOpen, why};
+        saves->fail(why);
+        return saves;
     }
     auto lock = takeLock(folder);
     if (auto* refused = std::get_if<SavesError>(&lock)) return std::move(*refused);
 
-    std::unique_ptr<Saves> saves{new Saves};
-    saves->impl_ = std::make_unique<Impl>(std::get<int>(lock));
-    saves->file_ = folder / "data.db";
-    const std::string name = saves->file_.string();
-    try {
-        saves->load();
-        return saves;
-    } catch (const sqlite::Error& failure) {
-        if (failure.readOnly()) {
-            // WAL keeps its log and index beside the file, so a folder that cannot be written cannot be opened.
-            const std::string why = fmt::format("{} (the file and its folder must be writable)", failure.what());
-            return SavesError{Kind::cannotOpen, fmt::format("cannot open {}: {}", name, why)};
+    saves->impl_->lock.hold(std::get<Lock>(lock).fd);
+    std::string unwritable = std::get<Lock>(lock).why;  // why the saves can only be read, when they can
+    if (saves->impl_->lock.held()) {
+        try {
+            saves->load();
+            return saves;
+        } catch (const sqlite::Error& failure) {
+            if (!failure.damaged() && !failure.unwritable()) {
+                return SavesError{Kind::cannotOpen, fmt::format("cannot open {}: {}", name, failure.what())};
+            }
+            if (!failure.damaged()) unwritable = failure.what();
         }
-        if (!failure.damaged()) {
-            return SavesError{Kind::cannotOpen, fmt::format("cannot open {}: {}", name, failure.what())};
+    }
+    if (!unwritable.empty()) {
+        try {
+            saves->loadReadOnly();
+            saves->fail(unwritable);
+            return saves;
+        } catch (const sqlite::Error& failure) {
+            if (!failure.damaged()) {
+                return SavesError{Kind::cannotOpen, fmt::format("cannot open {}: {}", name, failure.what())};
+            }
+            // Nothing may be moved or made without the lock.
+            if (!saves->impl_->lock.held()) {
+                return SavesError{Kind::cannotOpen,
+                                  fmt::format("{} is damaged ({}), and {}", name, failure.what(), unwritable)};
+            }
         }
     }
 
@@ -261,17 +313,31 @@ std::variant<std::unique_ptr<Saves>, SavesError> Saves::open(const fs::path& fol
 }
 
 // Reads the whole file before writing anything to it: a file found damaged, or not ours, is left as it was.
-// Starts from nothing, so that it may be tried again after a failure.
 void Saves::load() {
+    impl_->db.reset();
+    sqlite::Database& db = impl_->db.emplace(file_, sqlite::Database::Mode::readWriteCreate);
+    db.checkpointOnClose(false);
+    read(db);
+    prepareForWriting(db);
+}
+
+// Saves that cannot be written are read where they are, and closed again: a commit opens them anew. No file yet
+// is a new game.
+void Saves::loadReadOnly() {
+    impl_->db.reset();
+    if (!present(file_)) return;
+    sqlite::Database db{file_, sqlite::Database::Mode::readOnlyInPlace};
+    read(db);
+}
+
+// Starts from nothing, so that it may be tried again after a failure.
+void Saves::read(sqlite::Database& db) {
     Impl& impl = *impl_;
-    impl.db.reset();
     keys_.clear();
     pockets_.clear();
     clues_.clear();
     events_.clear();
     achievements_.clear();
-    sqlite::Database& db = impl.db.emplace(file_, sqlite::Database::Mode::readWriteCreate);
-    db.checkpointOnClose(false);
     if (const std::string check = db.single("PRAGMA quick_check"); check != "ok") {
         throw sqlite::Error::damage("quick_check: " + check);
     }
@@ -309,14 +375,48 @@ void Saves::load() {
         const int achievement = statement.needColumn("achievement");
         while (statement.step()) achievements_.push_back(statement.text(achievement));
     }
+}
 
-    // WAL: a commit is one append to the log, and a kill at any point leaves the last whole commit. FULL syncs
-    // the log at every commit, so that a commit that returned survives a power cut too; commits come at the
-    // pace of a player's touches, where that costs nothing one would notice.
-    db.exec("PRAGMA journal_mode=WAL");
-    db.exec("PRAGMA synchronous=FULL");
-    db.exec(fmt::format("BEGIN; {} COMMIT;", schema));
-    db.checkpointOnClose(true);
+// After a read-only start: makes the folder, takes the lock and opens data.db for writing, or tells why not.
+// Memory keeps what was read and what changed since, and the file is taken to be still the one that was read.
+std::string Saves::reopen() {
+    const fs::path folder = file_.parent_path();
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) return fmt::format("cannot make the saves folder {}: {}", folder.string(), error.message());
+    if (!impl_->lock.held()) {
+        auto lock = takeLock(folder);
+        if (const auto* refused = std::get_if<SavesError>(&lock)) return refused->message;
+        if (std::get<Lock>(lock).fd < 0) return std::get<Lock>(lock).why;
+        impl_->lock.hold(std::get<Lock>(lock).fd);
+    }
+    try {
+        prepareForWriting(impl_->db.emplace(file_, sqlite::Database::Mode::readWriteCreate));
+    } catch (const sqlite::Error& failure) {
+        impl_->db.reset();
+        return failure.what();
+    }
+    return {};
+}
+
+void Saves::onFailure(std::function<void(std::string_view message)> report) {
+    onFailure_ = std::move(report);
+    if (!onFailure_ || !unheard_) return;
+    const std::string message = std::move(*unheard_);
+    unheard_.reset();
+    onFailure_(message);
+}
+
+// Once a failure, until a commit succeeds.
+void Saves::fail(std::string_view why) {
+    if (failing_) return;
+    failing_ = true;
+    std::string message = fmt::format("cannot save to {}: {}", file_.string(), why);
+    if (onFailure_) {
+        onFailure_(message);
+    } else {
+        unheard_ = std::move(message);
+    }
 }
 
 std::optional<Value> Saves::get(std::string_view key) const {
@@ -400,6 +500,12 @@ bool Saves::waiting() const { return impl_->changed(); }
 
 bool Saves::commit() {
     if (!impl_->changed()) return true;
+    if (!impl_->db) {
+        if (const std::string why = reopen(); !why.empty()) {
+            fail(why);
+            return false;
+        }
+    }
     sqlite::Database& db = *impl_->db;
     try {
         db.exec("BEGIN IMMEDIATE");
@@ -414,15 +520,13 @@ bool Saves::commit() {
                 // The connection undoes an unfinished transaction itself when it is next used or closed.
             }
         }
-        if (!failing_) {
-            failing_ = true;
-            if (onFailure_) onFailure_(fmt::format("cannot save to {}: {}", file_.string(), failure.what()));
-        }
+        fail(failure.what());
         return false;
     }
     impl_->forget();
     impl_->eventsWritten = impl_->nextEvent - 1;
     failing_ = false;
+    unheard_.reset();  // nothing is lost any more
     return true;
 }
 

@@ -13,6 +13,10 @@
 
 namespace peakhaven {
 
+namespace sqlite {
+class Database;
+}
+
 // A stored value keeps its type: the number 2 and the text "2" are different values.
 using Value = std::variant<double, std::string>;
 
@@ -42,10 +46,17 @@ struct SavesError {
 // keeps it waiting for the next one, reports the failure once, and reports again only after one succeeded.
 // Nothing changed: `commit` does nothing. What is still waiting when the saves close is dropped, as an event
 // that never ran.
+//
+// Saves that cannot be written (a read-only file, folder or disk, a full disk, or a folder that cannot be made)
+// open all the same, with what they hold, and report that once as a failed commit does: to the listener, as soon
+// as one is set. Every commit with something to write then tries again to open them for writing, taking the lock
+// first, and once that works writes what waits in one transaction.
 class Saves {
 public:
     // Takes the lock of the folder (a second copy of the game on the same saves is refused), opens or creates
     // data.db, and moves a damaged one aside (data.db.damaged-1, -2, …; never overwritten) to start anew.
+    // Refuses a damaged file that cannot be moved aside, saves that cannot be read (a folder that cannot be
+    // reached, a file where the folder or data.db should be), and a lock file that cannot be opened.
     static std::variant<std::unique_ptr<Saves>, SavesError> open(const std::filesystem::path& folder,
                                                                  OpenReport* report = nullptr);
     ~Saves();
@@ -70,7 +81,8 @@ public:
     // Writes every waiting change in one transaction. False when it failed; `onFailure` heard of it.
     bool commit();
     [[nodiscard]] bool waiting() const;
-    void onFailure(std::function<void(std::string_view message)> report) { onFailure_ = std::move(report); }
+    // Hears at once of a failure that came before it was set and still lasts, such as saves that open read-only.
+    void onFailure(std::function<void(std::string_view message)> report);
 
     // Small tables of the platform's own services, written with the same commit.
     void appendEvent(std::string_view id, std::optional<double> value, std::size_t keep);  // analytics archive
@@ -90,7 +102,11 @@ private:
 
     Saves();
     void load();
+    void loadReadOnly();
+    void read(sqlite::Database& db);
+    [[nodiscard]] std::string reopen();
     void write();
+    void fail(std::string_view why);
     std::vector<Row>& rowsOf(Table table);
 
     std::unique_ptr<Impl> impl_;  // the connection, the lock, and what is still to be written
@@ -102,6 +118,7 @@ private:
     std::vector<std::string> achievements_;
     std::function<void(std::string_view)> onFailure_;
     bool failing_ = false;
+    std::optional<std::string> unheard_;  // the failure's report while nobody listens
 };
 
 }  // namespace peakhaven

@@ -12,6 +12,27 @@ std::string describe(sqlite3* db, int code) {
     return message != nullptr ? message : sqlite3_errstr(code);
 }
 
+// A URI's path ends at "?" or "#", and "%" begins an escape; everything else is taken as it is.
+std::string uriOf(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+    std::string uri = "file://";
+    for (const char c : (error ? file : absolute).string()) {
+        if (c == '?' || c == '#' || c == '%') {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
+// A connection that failed to open is closed all the same; the destructor does not run after a constructor threw.
+[[noreturn]] void giveUp(sqlite3* db, int code, const std::string& message) {
+    sqlite3_close(db);
+    throw Error{code, message};
+}
+
 }  // namespace
 
 Error Error::damage(const std::string& message) { return Error{SQLITE_CORRUPT, message}; }
@@ -21,9 +42,17 @@ bool Error::damaged() const {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-bool Error::readOnly() const {
-    const int primary = code_ & 0xff;
-    return primary == SQLITE_READONLY || primary == SQLITE_PERM;
+bool Error::unwritable() const {
+    switch (code_ & 0xff) {
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+            return true;
+        default:
+            return false;
+    }
 }
 
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
@@ -118,16 +147,38 @@ std::string Statement::text(int column) const {
 }
 
 Database::Database(const std::filesystem::path& file, Mode mode) {
-    const int flags = (mode == Mode::readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
-                      SQLITE_OPEN_EXRESCODE;
-    const int code = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
-    if (code != SQLITE_OK) {
-        const std::string message = describe(db_, code);
-        sqlite3_close(db_);
-        db_ = nullptr;
-        throw Error{code, message};
+    std::string name = file.string();
+    int flags = SQLITE_OPEN_EXRESCODE;
+    bool log = false;
+    switch (mode) {
+        case Mode::readWriteCreate:
+            flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+            break;
+        case Mode::readOnly:
+            flags |= SQLITE_OPEN_READONLY;
+            break;
+        case Mode::readOnlyInPlace: {
+            // Immutable reads the file alone, as if it had no log; so it serves only where none was left. With a
+            // log, the unix-none VFS takes no lock, which lets exclusive locking mode keep the log's index in
+            // memory instead of in a -shm file beside it.
+            std::error_code error;
+            log = std::filesystem::exists(name + "-wal", error);
+            name = uriOf(file) + (log ? "?mode=ro&vfs=unix-none" : "?immutable=1");
+            flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+            break;
+        }
     }
+    const int code = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
+    if (code != SQLITE_OK) giveUp(db_, code, describe(db_, code));
     sqlite3_extended_result_codes(db_, 1);
+    if (mode == Mode::readWriteCreate && sqlite3_db_readonly(db_, "main") == 1) {
+        giveUp(db_, SQLITE_READONLY, "the file may only be read");
+    }
+    // Before the first read, which is when SQLite opens the log.
+    if (log) {
+        const int exclusive = sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+        if (exclusive != SQLITE_OK) giveUp(db_, exclusive, describe(db_, exclusive));
+    }
 }
 
 Database::~Database() { sqlite3_close_v2(db_); }

@@ -20,8 +20,9 @@ public:
     [[nodiscard]] int code() const { return code_; }
     // The file is not a database, or its pages contradict each other.
     [[nodiscard]] bool damaged() const;
-    // This user, or this file system, may not write the file, or make its journals beside it.
-    [[nodiscard]] bool readOnly() const;
+    // This user, or this file system, may not write the file or make its journals beside it, or the disk is full
+    // (which SQLite may also see as a failed write). A file that cannot even be read may fail this way as well.
+    [[nodiscard]] bool unwritable() const;
 
 private:
     int code_;
@@ -66,7 +67,15 @@ private:
 // One connection. Closes itself; throws `Error` where a call fails.
 class Database {
 public:
-    enum class Mode : std::uint8_t { readWriteCreate, readOnly };
+    enum class Mode : std::uint8_t {
+        // Throws where the file may only be read, where SQLite itself would quietly open it for reading only.
+        readWriteCreate,
+        readOnly,
+        // Reads without writing or making any file beside it, where even SQLite's index of the log could not be
+        // made: a log left beside the file is read into memory. It takes no lock either, so it is only for a file
+        // that nobody writes meanwhile.
+        readOnlyInPlace,
+    };
 
     Database(const std::filesystem::path& file, Mode mode);
     ~Database();

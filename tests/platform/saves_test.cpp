@@ -1,9 +1,11 @@
-// The saves on a real data.db: types and ids across reopening, the lock, damaged files, refused writes.
+// The saves on a real data.db: types and ids across reopening, the lock, damaged files, refused writes,
+// saves that can only be read.
 #include "platform/saves.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <csignal>
@@ -301,73 +303,203 @@ TEST(Saves, AFailureMidwayLeavesNothingOfTheCommit) {
     EXPECT_EQ(storedValue(saves->file(), "key"), "1");
 }
 
+constexpr uid_t nobody = 65534;
+
 // Root writes whatever the modes say, so each child gives up root before it opens the saves.
 std::string asAnotherUser(const std::function<std::string()>& body) {
     return inChild([&]() -> std::string {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return "cannot give up root";
+        if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0)) return "cannot give up root";
         return body();
     });
 }
 
-// Saves made by one user, then opened by another who may not write them.
-class NotOurs {
-public:
-    NotOurs() {
-        {
-            auto saves = openSaves(folder_);
-            saves->set("key", 1.0);
-            if (!saves->commit()) throw std::runtime_error("the first commit failed");
-        }
-        fs::permissions(scratch_.path(), fs::perms::all);
-        fs::permissions(folder_, fs::perms::all);
+// The folder and everything in it, given to that user (who may then make them writable again) with these modes.
+void handOver(const fs::path& folder, fs::perms folderMode, fs::perms fileMode) {
+    for (const auto& entry : fs::directory_iterator{folder}) {
+        if (::geteuid() == 0 && ::lchown(entry.path().c_str(), nobody, nobody) != 0) throw std::runtime_error("chown");
+        fs::permissions(entry.path(), fileMode);
     }
-    [[nodiscard]] const fs::path& folder() const { return folder_; }
-    [[nodiscard]] fs::path file() const { return folder_ / "data.db"; }
-
-private:
-    ScratchFolder scratch_;
-    fs::path folder_ = scratch_ / "saves";
-};
-
-constexpr fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-
-// The game runs on what was saved; no commit gets through, and the failure is heard once.
-TEST(Saves, AReadOnlyFileFailsEveryCommitAndKeepsWhatItHad) {
-    const NotOurs saves;
-    fs::permissions(saves.file(), readOnly);
-    const std::string said = asAnotherUser([&]() -> std::string {
-        auto opened = Saves::open(saves.folder());
-        if (auto* error = std::get_if<SavesError>(&opened)) return "open: " + error->message;
-        Saves& mine = *std::get<std::unique_ptr<Saves>>(opened);
-        int heard = 0;
-        mine.onFailure([&](std::string_view) { ++heard; });
-        mine.set("key", 2.0);
-        if (mine.commit()) return "a commit went through";
-        if (mine.commit()) return "the retry went through";
-        if (heard != 1) return "heard " + std::to_string(heard) + " reports";
-        if (mine.get("key") != Value{2.0}) return "the game lost its own change";
-        return {};
-    });
-    EXPECT_EQ(said, "");
-    EXPECT_EQ(storedValue(saves.file(), "key"), "1");
+    if (::geteuid() == 0 && ::lchown(folder.c_str(), nobody, nobody) != 0) throw std::runtime_error("chown");
+    fs::permissions(folder, folderMode);
 }
 
-// WAL needs its log beside the file: there is no opening it, and the refusal says where.
-TEST(Saves, AReadOnlyFolderIsRefusedNamingTheFile) {
-    const NotOurs saves;
-    fs::permissions(saves.file(), fs::perms::all);
-    fs::permissions(saves.folder() / "data.lock", fs::perms::all);
-    fs::permissions(saves.folder(), readOnly | fs::perms::owner_exec | fs::perms::others_exec);
-    const std::string said = asAnotherUser([&]() -> std::string {
-        auto opened = Saves::open(saves.folder());
-        const auto* error = std::get_if<SavesError>(&opened);
-        if (error == nullptr) return "opened";
-        if (error->kind != SavesError::Kind::cannotOpen) return "refused as locked: " + error->message;
-        if (error->message.find(saves.file().string()) == std::string::npos) return "unnamed: " + error->message;
-        return {};
-    });
+constexpr auto readOnly = static_cast<fs::perms>(0444);
+constexpr auto writable = static_cast<fs::perms>(0644);
+constexpr auto readOnlyFolder = static_cast<fs::perms>(0555);
+constexpr auto writableFolder = static_cast<fs::perms>(0755);
+
+struct Played {
+    std::optional<Value> key;  // the value read when opening
+    std::vector<Row> pockets;
+};
+
+// Run by the user who may not write the saves: they open with what they hold and say so once, as soon as someone
+// listens; every commit fails, unheard, keeping what changed; `makeWritable` comes, and the next commit saves.
+std::string playOnUntilWritable(const fs::path& folder, const Played& expected,
+                                const std::function<void()>& makeWritable) {
+    auto opened = Saves::open(folder);
+    if (auto* error = std::get_if<SavesError>(&opened)) return "refused: " + error->message;
+    Saves& saves = *std::get<std::unique_ptr<Saves>>(opened);
+    std::vector<std::string> heard;
+    saves.onFailure([&](std::string_view message) { heard.emplace_back(message); });
+    if (heard.size() != 1) return "heard " + std::to_string(heard.size()) + " reports on listening";
+    if (heard[0].find(saves.file().string()) == std::string::npos) return "the report names no file: " + heard[0];
+    if (saves.get("key") != expected.key) {
+        const auto key = saves.get("key");
+        return "read the key as " + (key ? formatValue(*key) : "absent");
+    }
+    if (saves.rows(Table::pockets) != expected.pockets) return "read other pockets";
+
+    saves.set("key", 3.0);
+    saves.insert(Table::pockets, "rope");
+    if (saves.commit() || saves.commit()) return "a commit went through";
+    if (heard.size() != 1) return "the failed commits were heard again: " + heard.back();
+    if (saves.get("key") != Value{3.0}) return "the game lost its own change";
+
+    makeWritable();
+    if (!saves.commit()) return "no commit once writable";
+    if (saves.waiting()) return "changes still wait";
+    auto second = Saves::open(folder);
+    const auto* refused = std::get_if<SavesError>(&second);
+    if (refused == nullptr || refused->kind != SavesError::Kind::locked) return "the saves were written unlocked";
+    return {};
+}
+
+enum class Left : std::uint8_t { nothing, log, logWithoutIndex };
+
+struct ReadOnlyCase {
+    const char* what;
+    fs::perms folderMode;
+    fs::perms fileMode;  // of data.db, its log and index, and the lock file
+    Left left;
+    bool lockFile;
+};
+
+// A game saved by another user: closed with key 1 and a map; then, unless nothing was left, a launch that died
+// left key 2 and a lamp in the log beside the file.
+TEST(Saves, SavesThatCannotBeWrittenPlayOnAndAreWrittenOnceTheyCanBe) {
+    const std::vector<ReadOnlyCase> cases{
+        {"read-only file", writableFolder, readOnly, Left::nothing, true},
+        {"read-only file, log left", writableFolder, readOnly, Left::log, true},
+        {"read-only file, log left without index", writableFolder, readOnly, Left::logWithoutIndex, true},
+        {"read-only folder", readOnlyFolder, readOnly, Left::nothing, false},
+        {"read-only folder, log left", readOnlyFolder, readOnly, Left::log, true},
+        {"read-only folder, log left without index", readOnlyFolder, readOnly, Left::logWithoutIndex, false},
+        {"read-only folder of writable files", readOnlyFolder, writable, Left::nothing, false},
+        {"read-only folder of writable files, log left without index", readOnlyFolder, writable, Left::logWithoutIndex,
+         true},
+    };
+    for (const ReadOnlyCase& test : cases) {
+        SCOPED_TRACE(test.what);
+        const ScratchFolder scratch;
+        fs::permissions(scratch.path(), writableFolder);
+        const fs::path folder = scratch / "saves 100% ?#";  // none of it may be taken for a URI's own parts
+        {
+            auto saves = openSaves(folder);
+            saves->set("key", 1.0);
+            saves->insert(Table::pockets, "map");
+            ASSERT_TRUE(saves->commit());
+        }
+        Played expected{1.0, {{1, "map"}}};
+        if (test.left != Left::nothing) {
+            sqlite::Database db{folder / "data.db", sqlite::Database::Mode::readWriteCreate};
+            db.checkpointOnClose(false);
+            db.exec("UPDATE store SET value = 2 WHERE key = 'key'; INSERT INTO pockets (id, item) VALUES (2, 'lamp')");
+            expected = {2.0, {{1, "map"}, {2, "lamp"}}};
+        }
+        if (test.left == Left::logWithoutIndex) fs::remove(folder / "data.db-shm");
+        ASSERT_EQ(fs::exists(folder / "data.db-wal"), test.left != Left::nothing);
+        if (!test.lockFile) fs::remove(folder / "data.lock");
+        handOver(folder, test.folderMode, test.fileMode);
+
+        const std::string said = asAnotherUser(
+            [&] { return playOnUntilWritable(folder, expected, [&] { handOver(folder, writableFolder, writable); }); });
+        EXPECT_EQ(said, "");
+        const auto saves = openSaves(folder);
+        EXPECT_EQ(saves->get("key"), Value{3.0});
+        expected.pockets.push_back({expected.pockets.back().id + 1, "rope"});
+        EXPECT_EQ(saves->rows(Table::pockets), expected.pockets);
+    }
+}
+
+TEST(Saves, AFolderThatCannotBeMadeStartsANewGameSavedOnceItCanBe) {
+    const ScratchFolder scratch;
+    fs::permissions(scratch.path(), writableFolder);
+    const fs::path parent = scratch / "parent";
+    fs::create_directory(parent);
+    handOver(parent, readOnlyFolder, readOnly);
+    const std::string said = asAnotherUser(
+        [&] { return playOnUntilWritable(parent / "saves", {}, [&] { fs::permissions(parent, writableFolder); }); });
     EXPECT_EQ(said, "");
-    EXPECT_EQ(storedValue(saves.file(), "key"), "1");
+    const auto saves = openSaves(parent / "saves");
+    EXPECT_EQ(saves->get("key"), Value{3.0});
+    EXPECT_EQ(saves->rows(Table::pockets), (std::vector<Row>{{1, "rope"}}));
+}
+
+// Opening needs no write where the saves already are: the disk is full from the start and later takes writes.
+TEST(Saves, AFullDiskAtOpeningPlaysOnAndSavesOnceItTakesWrites) {
+    for (const bool saved : {true, false}) {
+        SCOPED_TRACE(saved ? "a saved game" : "a new folder");
+        const ScratchFolder folder;
+        Played expected;
+        if (saved) {
+            auto saves = openSaves(folder.path());
+            saves->set("key", 1.0);
+            saves->insert(Table::pockets, "map");
+            ASSERT_TRUE(saves->commit());
+            expected = {1.0, {{1, "map"}}};
+        }
+        std::optional<WritesRefused> full{std::in_place};
+        EXPECT_EQ(playOnUntilWritable(folder.path(), expected, [&] { full.reset(); }), "");
+        full.reset();
+        const auto saves = openSaves(folder.path());
+        EXPECT_EQ(saves->get("key"), Value{3.0});
+        expected.pockets.push_back({static_cast<std::int64_t>(expected.pockets.size()) + 1, "rope"});
+        EXPECT_EQ(saves->rows(Table::pockets), expected.pockets);
+    }
+}
+
+struct Unreadable {
+    const char* what;
+    bool damaged;
+    bool lockFile;
+    fs::perms scratchMode;  // of the folder that holds the saves' folder
+};
+
+// What may hold a game that cannot be read is not taken for a new game; where nothing can be moved, a damaged
+// file cannot be kept aside for one.
+TEST(Saves, SavesThatCannotBeReadAreRefusedAndLeftAlone) {
+    const std::vector<Unreadable> cases{
+        {"a damaged file in a read-only folder", true, true, writableFolder},
+        {"a damaged file in a read-only folder without a lock file", true, false, writableFolder},
+        {"a folder that cannot be reached", false, true, static_cast<fs::perms>(0600)},  // nobody may search it
+    };
+    for (const Unreadable& test : cases) {
+        SCOPED_TRACE(test.what);
+        const ScratchFolder scratch;
+        const fs::path folder = scratch / "saves";
+        {
+            auto saves = openSaves(folder);
+            saves->set("key", 1.0);
+            ASSERT_TRUE(saves->commit());
+        }
+        if (test.damaged) writeFile(folder / "data.db", "damaged");
+        if (!test.lockFile) fs::remove(folder / "data.lock");
+        const std::string before = fileBytes(folder / "data.db");
+        handOver(folder, readOnlyFolder, readOnly);
+        fs::permissions(scratch.path(), test.scratchMode);
+        const std::string said = asAnotherUser([&]() -> std::string {
+            auto opened = Saves::open(folder);
+            const auto* error = std::get_if<SavesError>(&opened);
+            if (error == nullptr) return "opened";
+            if (error->kind != SavesError::Kind::cannotOpen) return "refused as locked: " + error->message;
+            if (error->message.find(folder.string()) == std::string::npos) return "unnamed: " + error->message;
+            return {};
+        });
+        EXPECT_EQ(said, "");
+        fs::permissions(scratch.path(), writableFolder);
+        EXPECT_EQ(fileBytes(folder / "data.db"), before);
+    }
 }
 
 TEST(Saves, TheLockRefusesASecondOpenerHereAndInAnotherProcess) {
