@@ -9,6 +9,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <ostream>
 
 #include "overlay/world.h"
@@ -133,6 +134,28 @@ Outcome tapImage(const Call& call) {
     });
     if (!centre) return Failure{fmt::format("a shown picture {} to tap, found none", quote(path))};
     call.runner.tap(*centre);
+    return std::nullopt;
+}
+
+// Taps two shown pictures of one path that begins with the prefix, as a player taps the alike pair among the
+// others. Both taps come before the first one's answer is drawn, so neither finds the other grown over it.
+Outcome tapPair(const Call& call) {
+    const std::string& prefix = call.args[0].text;
+    Display& display = call.runner.game().engine().display;
+    std::map<std::string, std::vector<Point>> shown;
+    display.walk([&](const NodeData& node, int) {
+        if (node.kind != NodeKind::image || !node.path.starts_with(prefix)) return;
+        const Node handle{&display, node.self};
+        if (handle.shownOnScreen() && handle.screenAlpha() > leastDrawnAlpha) {
+            shown[node.path].push_back(screenBox(display, node).centre);
+        }
+    });
+    const auto pair = std::ranges::find_if(shown, [](const auto& entry) { return entry.second.size() >= 2; });
+    if (pair == shown.end()) {
+        return Failure{fmt::format("two alike shown pictures {}... to tap, found none", quote(prefix))};
+    }
+    call.runner.tap(pair->second[0]);
+    call.runner.tap(pair->second[1]);
     return std::nullopt;
 }
 
@@ -474,6 +497,7 @@ constexpr std::size_t any = 2;
 constexpr std::array commandTable{
     Command{"tap", "tap X Y", 2, 2, true, tap},
     Command{"tap image", "tap image \"PATH\"", 1, 1, true, tapImage},
+    Command{"tap pair", "tap pair \"PREFIX\"", 1, 1, true, tapPair},
     Command{"down", "down X Y [N]", 2, 3, true, down},
     Command{"move", "move X Y [N]", 2, 3, true, move},
     Command{"up", "up X Y [N]", 2, 3, true, up},
