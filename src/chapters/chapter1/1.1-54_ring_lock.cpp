@@ -16,7 +16,7 @@ constexpr std::string_view medallionItem = "medallion of Athena";
 constexpr Point lockCentre{240, 160};
 constexpr Point backArrow{45, 270};
 // A band down the middle of the screen, over the whole lock.
-constexpr Area placingArea{90, 0, 300, 320};
+constexpr Area placingArea{94, 0, 292, 320};
 
 constexpr PuzzleForm ringLock{
     .instruction = "Tap each ring to rotate and set the correct combination.",
