@@ -23,8 +23,7 @@ const ConversationDefinition soldierAtTheGate{
         {
             {
                 .question = "What is that, far off in the distance?",
-                .answer = "The mountain of the gods. On a clear day you can see the temple at the top. Don't ask me "
-                          "how I know.",
+                .answer = "The mountain of the gods. On a clear day you can see the temple. Don't ask how I know.",
             },
             {
                 .question = "I have come to find out why the gods have gone.",
@@ -32,8 +31,7 @@ const ConversationDefinition soldierAtTheGate{
             },
             {
                 .question = "Why is the city so empty?",
-                .answer = "When the gods went quiet, the people packed up and left. Nobody likes to pray to an "
-                          "empty room.",
+                .answer = "When the gods went quiet, the people left. Nobody likes praying to an empty room.",
                 .effects = {Ask{&whyStillHere}},
             },
             {
@@ -43,8 +41,7 @@ const ConversationDefinition soldierAtTheGate{
             },
             {
                 .question = "When did the gods disappear?",
-                .answer = "Nobody noticed the day. The prayers just stopped getting answers, like letters nobody "
-                          "delivers.",
+                .answer = "Nobody noticed the day. The prayers just stopped being answered.",
             },
             {
                 .question = "Is it safe to look around the city?",
