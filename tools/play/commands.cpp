@@ -340,9 +340,18 @@ Outcome expectHint(const Call& call) {
     }
     const Point centre = screenBox(game.engine().display, *data).centre;
     constexpr double nearEnough = 0.5;
-    if (std::hypot(centre.x - at.point.x, centre.y - at.point.y) <= nearEnough) return std::nullopt;
-    return Failure{fmt::format("the hint circle at {} {}, found it at {} {}", call.args[0].text, call.args[1].text,
-                               compact(centre.x), compact(centre.y))};
+    if (std::hypot(centre.x - at.point.x, centre.y - at.point.y) > nearEnough) {
+        return Failure{fmt::format("the hint circle at {} {}, found it at {} {}", call.args[0].text, call.args[1].text,
+                                   compact(centre.x), compact(centre.y))};
+    }
+    if (call.args.size() < 3) return std::nullopt;
+    // "bag": with the second circle over the backpack; "alone": without it.
+    const std::string& bag = call.args[2].text;
+    if (bag != "bag" && bag != "alone") return Failure{fmt::format("bag, alone or nothing after Y, found {}", bag)};
+    const bool shown = game.world().owl.hintBagCircle.shownOnScreen();
+    if (shown == (bag == "bag")) return std::nullopt;
+    return Failure{fmt::format("the hint circle at {} {} {}, found the backpack's circle {}", call.args[0].text,
+                               call.args[1].text, bag, shown ? "shown" : "hidden")};
 }
 
 Outcome expectOwl(const Call& call) {
@@ -526,7 +535,7 @@ constexpr std::array commandTable{
     Command{"expect text", "expect text \"TEXT\"", 1, 1, false, expectText},
     Command{"expect shown", "expect shown \"PATH\"", 1, 1, false, expectShown},
     Command{"expect hidden", "expect hidden \"PATH\"", 1, 1, false, expectHidden},
-    Command{"expect hint", "expect hint X Y", 2, 2, false, expectHint},
+    Command{"expect hint", "expect hint X Y [bag|alone]", 2, 3, false, expectHint},
     Command{"expect owl", "expect owl MODE", 1, 1, false, expectOwl},
     Command{"expect sound", "expect sound \"PATH\"", 1, 1, false, expectSound},
     Command{"expect music", "expect music \"PATH\"", 1, 1, false, expectMusic},
