@@ -19,8 +19,11 @@ constexpr PuzzleForm form{.instruction = "Put the two pieces in their places.",
                           .back = {.to = "9.9-1", .arrow = BackArrow::sharp},
                           .justSolved = justSolved};
 constexpr Point leftTarget{100, 100}, rightTarget{200, 100};
+constexpr Flag itemMissing{"9-2_itemMissing"};  // a puzzle that waits for its item before it can be played
 
 void build(Puzzle& puzzle) {
+    puzzle.owns({itemMissing});
+    if (puzzle.is(itemMissing)) puzzle.setPlayable(false);
     puzzle.background("images/test/board.jpg");
     Drag& drag = puzzle.keep<Drag>(puzzle, DragRules{});
     drag.add(puzzle.picture("images/test/left.png", {300, 250}, {40, 40}), 1, {300, 250}, leftTarget);
@@ -105,6 +108,21 @@ TEST_F(Frame, TheOwlsSolveEndsAHeldDragAndWinsOnceWhateverComesDuringIt) {
     EXPECT_EQ(rowsOf(Table::pockets, "prize"), 1);
     EXPECT_EQ(rowsOf(Table::clues, "clue 9-2"), 1);
     EXPECT_EQ(stepReports(), 1);
+}
+
+TEST_F(Frame, APuzzleWaitingForItsItemIgnoresASolveTheOwlBeganElsewhere) {
+    launched.game->shell().myData.set(itemMissing.key, 1);
+    launched.game->engine().scenes.gotoScene("9.9-1");
+    launched.runFor(600);
+    launched.game->engine().scenes.gotoScene("9.9-2");
+    launched.runFor(600);
+    EXPECT_EQ(world.owl.owlStatus, OwlMode::path);
+    world.owl.owlEventSolve();
+    world.owl.owlEventReset();
+    launched.runFor(1000);
+    EXPECT_EQ(launched.game->shell().myData.whole("9-2_puzzleSolved", 0), 0);
+    EXPECT_EQ(rowsOf(Table::pockets, "prize"), 0);
+    EXPECT_EQ(stepReports(), 0);
 }
 
 TEST_F(Frame, LeavingDuringTheShowKeepsWhatWasEarned) {

@@ -128,7 +128,6 @@ struct VaultView {
             animator().animate(symbol(n).light, tween);
             animator().animate(symbol(n).area,
                                {.time = 500, .x = doorMiddle.x, .y = doorMiddle.y, .width = 1.0, .height = 1.0});
-            symbol(n).area.setHitTestable(false);
         }
     }
 
