@@ -6,8 +6,8 @@ namespace peakhaven {
 namespace {
 
 constexpr Area wayAhead{180, 110, 120, 160};
-constexpr Area leftSide{20, 70, 140, 240};
-constexpr Area rightSide{320, 70, 140, 240};
+constexpr Area leftSide{35, 110, 110, 160};
+constexpr Area rightSide{345, 120, 90, 140};
 constexpr Area farView{190, 60, 100, 50};
 
 void build(Room& room) {
