@@ -43,9 +43,13 @@ void build(Puzzle& puzzle) {
         puzzle.world().shell.engine.animator.animate(drag.pieces().back()->node,
                                                      {.time = 500, .x = rightTarget.x, .onComplete = std::move(done)});
     });
-    puzzle.onReset([&drag](std::function<void()> done) {
-        for (auto& piece : drag.pieces()) piece->node.moveTo(piece->start);
-        done();
+    puzzle.onReset([&drag, &puzzle](std::function<void()> done) {
+        for (auto& piece : drag.pieces()) {
+            piece->check = 0;
+            piece->clickable = true;
+            piece->node.moveTo(piece->start);
+        }
+        puzzle.after(300, std::move(done));  // the pieces' way back
     });
 }
 
@@ -107,6 +111,17 @@ TEST_F(Frame, TheOwlsSolveEndsAHeldDragAndWinsOnceWhateverComesDuringIt) {
     launched.runFor(1000);
     EXPECT_EQ(rowsOf(Table::pockets, "prize"), 1);
     EXPECT_EQ(rowsOf(Table::clues, "clue 9-2"), 1);
+    EXPECT_EQ(stepReports(), 1);
+}
+
+TEST_F(Frame, TheOwlsSolveDuringItsResetEndsTheResetAndWins) {
+    drag({300, 250}, leftTarget);
+    world.owl.owlEventReset();
+    launched.runFor(100);
+    world.owl.owlEventSolve();
+    launched.runFor(1000);
+    EXPECT_EQ(launched.game->shell().myData.whole("9-2_puzzleSolved", 0), 1);
+    EXPECT_EQ(rowsOf(Table::pockets, "prize"), 1);
     EXPECT_EQ(stepReports(), 1);
 }
 

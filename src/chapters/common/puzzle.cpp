@@ -71,8 +71,11 @@ void Puzzle::win(Millis showAfter) {
     after(showAfter, [this] { showWin(); });
 }
 
+// A solve or a reset that comes while the owl's reset still moves the board ends that move and goes on from where
+// the board stands.
 void Puzzle::owlSolve() {
-    if (solved() || locked_ || !playable_) return;
+    if (solved() || !playable_) return;
+    ++owlMoves_;
     stopMoves();
     lock(true);
     saveWin();
@@ -84,10 +87,13 @@ void Puzzle::owlSolve() {
 }
 
 void Puzzle::owlReset() {
-    if (solved() || locked_ || !playable_ || !reset_) return;
+    if (solved() || !playable_ || !reset_) return;
+    const int move = ++owlMoves_;
     stopMoves();
     lock(true);
-    reset_([this] { lock(false); });
+    reset_([this, move] {
+        if (move == owlMoves_) lock(false);
+    });
 }
 
 namespace {

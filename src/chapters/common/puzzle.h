@@ -62,6 +62,7 @@ private:
     bool won_ = false;
     bool locked_ = false;
     bool playable_ = true;
+    int owlMoves_ = 0;  // the owl's solves and resets so far: a reset ended by a later one unlocks nothing
     std::function<void(std::function<void()>)> solve_;
     std::function<void(std::function<void()>)> reset_;
     std::vector<std::function<void()>> stops_;
