@@ -101,7 +101,8 @@ void Drag::touch(DragPiece& piece, const TouchEvent& event) {
 
 void Drag::place(DragPiece& piece, Point at, std::size_t slot) {
     puzzle_.sound(rules_.snapSound);
-    puzzle_.world().shell.engine.animator.animate(piece.node, {.time = 100, .x = at.x, .y = at.y});
+    puzzle_.world().shell.engine.animator.animate(piece.node,
+                                                  {.time = 100, .x = at.x, .y = at.y, .alpha = rules_.placedAlpha});
     if (rules_.tintPlaced) piece.node.setTint(piece.placedTint);
     piece.clickable = false;
     piece.movement = 1;

@@ -36,6 +36,7 @@ struct DragRules {
     double snap = 20;
     std::vector<Point> slots;  // a list of slots instead of one target a piece
     bool tintPlaced = true;
+    std::optional<double> placedAlpha;  // a placed piece fades to it during its snap
     std::string_view snapSound;
     bool raiseOnPlacement = true;
     std::function<bool()> inputOpen;  // a puzzle-wide lock besides each piece's own

@@ -147,6 +147,7 @@ void Room::onTouch(Node node, std::function<void(Phase, Point)> action) {
 
 Area Room::back(const Back& back) {
     const ArrowPlace place = placeOf(back.arrow);
+    backArea_ = place.area;
     foregroundarrow(world_, place.style, place.direction, place.centre, place.size);
     Node target = area(place.area);
     const std::string to{back.to};

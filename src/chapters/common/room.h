@@ -224,6 +224,7 @@ public:
 
     // Exits.
     Area back(const Back& back);
+    [[nodiscard]] Area backArea() const { return backArea_; }  // where the back arrow takes touches
     void exit(const Exit& exit);
 
     // The forms.
@@ -285,6 +286,7 @@ private:
     int number_ = 0;
     Group view_;
     std::vector<Hint> hints_;
+    Area backArea_;
     std::vector<std::shared_ptr<void>> kept_;
 };
 
