@@ -9,6 +9,7 @@ constexpr Area toButcher{0, 60, 140, 210};
 constexpr Area toLockedHouse{140, 120, 110, 140};
 constexpr Area toArmorySquare{250, 60, 130, 200};
 constexpr Area toStatueCourt{380, 60, 100, 200};
+constexpr Point backHint{260, 300};  // the back arrow
 
 void build(Room& room) {
     room.marksMap();
@@ -18,13 +19,13 @@ void build(Room& room) {
     room.exit({.area = toButcher, .to = "2.2-38", .walk = Walk::outdoors});
     room.exit({.area = toArmorySquare, .to = "2.2-53", .walk = Walk::outdoors});
     room.exit({.area = toStatueCourt, .to = "2.2-40", .walk = Walk::outdoors});
-    const Area back = room.back({.to = "2.2-34", .walk = Walk::outdoors});
+    room.back({.to = "2.2-34", .walk = Walk::outdoors});
     room.hints({
         {scenes(38, 39), Point{70, 180}},
         {scenes(40, 44), Point{430, 180}},
         {scenes(45, 52), Point{180, 180}},
         {scenesFrom(53), Point{320, 180}},
-        {scenesUpTo(37), back},
+        {scenesUpTo(37), backHint},
     });
 }
 

@@ -6,6 +6,7 @@ namespace {
 
 constexpr Flag magnetInBowl{"2-39_magnetInBowl", 1};
 constexpr Area magnet{192, 112, 60, 60};
+constexpr Point backHint{260, 300};  // the back arrow
 
 void build(Room& room) {
     room.owns({magnetInBowl});
@@ -17,10 +18,10 @@ void build(Room& room) {
                  .picture = "images/chapter2/2-39b.jpg",
                  .area = magnet,
                  .found = "You've found a black magnet."});
-    const Area back = room.back({.to = "2.2-38", .walk = Walk::outdoors});
+    room.back({.to = "2.2-38", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(38), back},
-        {scenesFrom(40), back},
+        {scenesUpTo(38), backHint},
+        {scenesFrom(40), backHint},
         {step(39, "get magnet"), Point{225, 140}},
     });
 }

@@ -8,6 +8,7 @@ namespace {
 constexpr Flag doorOpen{"2-40_DoorOpen"};
 constexpr Area door{0, 115, 90, 140};
 constexpr Area toSymbolWall{370, 60, 110, 150};
+constexpr Point backHint{260, 300};  // the back arrow
 
 void build(Room& room) {
     room.owns({doorOpen});
@@ -28,13 +29,13 @@ void build(Room& room) {
         room.fadeIn(open);
     });
     room.exit({.area = toSymbolWall, .to = "2.2-41", .walk = Walk::outdoors});
-    const Area back = room.back({.to = "2.2-37", .walk = Walk::outdoors});
+    room.back({.to = "2.2-37", .walk = Walk::outdoors});
     room.detail({200, 70, 100, 180}, "Looks like just a statue.");
     room.hints({
         {scene(41), Point{420, 120}},
         {scenes(42, 44), Point{40, 180}},
-        {scenesUpTo(39), back},
-        {scenesFrom(45), back},
+        {scenesUpTo(39), backHint},
+        {scenesFrom(45), backHint},
     });
 }
 

@@ -6,6 +6,7 @@ namespace {
 
 constexpr Flag sawHint{"2-41_sawHint"};
 constexpr Area wall{0, 0, 480, 320};
+constexpr Point backHint{260, 300};  // the back arrow
 
 void build(Room& room) {
     room.owns({sawHint});
@@ -21,10 +22,10 @@ void build(Room& room) {
         room.say("These symbols look interesting. They may be a clue.", Text::cyan);
         room.clue("clue 2-41");
     });
-    const Area back = room.back({.to = "2.2-40", .walk = Walk::outdoors});
+    room.back({.to = "2.2-40", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(40), back},
-        {scenesFrom(42), back},
+        {scenesUpTo(40), backHint},
+        {scenesFrom(42), backHint},
         {step(41, "get clue"), Point{160, 120}},
     });
 }

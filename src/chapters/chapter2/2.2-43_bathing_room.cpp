@@ -6,6 +6,7 @@ namespace peakhaven {
 namespace {
 
 constexpr Area puzzleOnWall{310, 20, 90, 80};
+constexpr Point backHint{260, 300};  // the back arrow
 
 void build(Room& room) {
     room.owns({hexagonsSolved});
@@ -18,12 +19,12 @@ void build(Room& room) {
         }
         room.say("You've already solved that puzzle, and gotten the clue. Check your notebook.", Text::green);
     });
-    const Area back = room.back({.to = "2.2-42", .walk = Walk::indoors});
+    room.back({.to = "2.2-42", .walk = Walk::indoors});
     room.detail({80, 120, 340, 140}, "This is a bathing area. But you don't have time for a bath right now.");
     room.hints({
         {scene(44), Point{350, 60}},
-        {scenesUpTo(43), back},
-        {scenesFrom(45), back},
+        {scenesUpTo(43), backHint},
+        {scenesFrom(45), backHint},
     });
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 constexpr Area toGate{50, 50, 290, 200};
 constexpr Area toYard{340, 120, 140, 120};
+constexpr Point backHint{260, 300};  // the back arrow
 
 // Both ways light the down arrow while they are touched, and lead on when the touch ends.
 void way(Room& room, Area area, std::string_view to) {
@@ -25,12 +26,12 @@ void build(Room& room) {
     room.background("images/chapter2/2-64a.jpg");
     way(room, toGate, "2.2-67");
     way(room, toYard, "2.2-65");
-    const Area back = room.back({.to = "2.2-56", .walk = Walk::outdoors});
+    room.back({.to = "2.2-56", .walk = Walk::outdoors});
     room.hints({
         {scenes(67, 68), Point{200, 150}},
         {scenes(65, 66), Point{430, 180}},
-        {scenesUpTo(63), back},
-        {scenesFrom(69), back},
+        {scenesUpTo(63), backHint},
+        {scenesFrom(69), backHint},
     });
 }
 

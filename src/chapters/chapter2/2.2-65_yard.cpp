@@ -5,6 +5,7 @@ namespace peakhaven {
 namespace {
 
 constexpr Area gearOnTheGround{275, 230, 60, 40};
+constexpr Point backHint{260, 300};  // the back arrow
 
 void build(Room& room) {
     room.owns({gearOnGround});
@@ -18,11 +19,11 @@ void build(Room& room) {
         if (phase == Phase::began) room.finger(at);
         if (phase == Phase::ended || phase == Phase::cancelled) room.go("2.2-66", Walk::outdoors);
     });
-    const Area back = room.back({.to = "2.2-64", .walk = Walk::outdoors});
+    room.back({.to = "2.2-64", .walk = Walk::outdoors});
     room.hints({
         {scene(66), Point{320, 240}},
-        {scenesUpTo(65), back},
-        {scenesFrom(67), back},
+        {scenesUpTo(65), backHint},
+        {scenesFrom(67), backHint},
     });
 }
 

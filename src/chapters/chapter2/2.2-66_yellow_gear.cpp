@@ -5,6 +5,7 @@ namespace peakhaven {
 namespace {
 
 constexpr Area gear{150, 180, 120, 90};
+constexpr Point backHint{260, 300};  // the back arrow
 
 void build(Room& room) {
     room.owns({gearOnGround});
@@ -16,10 +17,10 @@ void build(Room& room) {
                  .step = {2, 66, "get gear"},
                  .picture = "images/chapter2/2-66b.jpg",
                  .area = gear});
-    const Area back = room.back({.to = "2.2-65", .walk = Walk::outdoors});
+    room.back({.to = "2.2-65", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(65), back},
-        {scenesFrom(67), back},
+        {scenesUpTo(65), backHint},
+        {scenesFrom(67), backHint},
         {step(66, "get gear"), Point{210, 220}},
     });
 }
