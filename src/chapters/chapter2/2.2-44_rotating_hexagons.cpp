@@ -67,8 +67,10 @@ struct HexagonView {
             glows[i] = puzzle.picture("images/chapter2/2-44_puzzle-glow.png", looks[i].glow, {130, 130});
             glows[i].setAlpha(0.01);
         }
+        // A picture solved before shows only the plain wall, with nothing under it to turn.
         cover = puzzle.background(backgroundPicture);
         cover.setVisible(puzzle.solved());
+        for (Node tile : tiles) tile.setVisible(!puzzle.solved());
         busy = puzzle.solved();
     }
 
