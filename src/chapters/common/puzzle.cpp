@@ -53,8 +53,8 @@ void Puzzle::showWin() {
     // Back to the room, which plays the opening.
     after(form_.returnAfter, [this] {
         const BackArrow arrow = form_.back.arrow;
-        const bool smooth =
-            arrow == BackArrow::smooth || arrow == BackArrow::smoothLeft || arrow == BackArrow::smoothRight;
+        const bool smooth = arrow == BackArrow::smooth || arrow == BackArrow::smoothLeft ||
+                            arrow == BackArrow::smoothRight || arrow == BackArrow::smoothShifted;
         foregroundarrowpressed(world(), smooth ? ArrowStyle::smooth : ArrowStyle::sharp, ArrowDirection::down);
         go(form_.back.to, form_.back.walk);
     });

@@ -44,6 +44,8 @@ ArrowPlace placeOf(BackArrow arrow) {
             return {ArrowStyle::smooth, ArrowDirection::left, {25, 160}, {75, 75}, {0, 120, 50, 90}};
         case BackArrow::smoothRight:
             return {ArrowStyle::smooth, ArrowDirection::right, {455, 160}, {75, 75}, {430, 120, 50, 90}};
+        case BackArrow::smoothShifted:
+            return {ArrowStyle::smooth, ArrowDirection::down, {160, 300}, {75, 75}, {120, 270, 80, 50}};
     }
     return placeOf(BackArrow::smooth);
 }

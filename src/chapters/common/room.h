@@ -58,6 +58,7 @@ enum class BackArrow : std::uint8_t {
     sharpLargest,
     smoothLeft,  // side exits beside the down arrow
     smoothRight,
+    smoothShifted,  // the smooth down arrow left of the bottom centre, where something there needs the place
 };
 
 struct Back {
