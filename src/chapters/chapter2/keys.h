@@ -7,6 +7,16 @@
 
 namespace peakhaven {
 
+constexpr Flag ringsSolved{"2-7_puzzleSolved"};
+constexpr Flag ringsJustSolved{"2-7_JustSolved"};
+
+constexpr Flag hideSpotsSolved{"2-21_puzzleSolved"};
+constexpr Flag keyThingsOnFloor{"2-21_keyThingsOnFloor", 1};
+
+constexpr Flag gemChestUnlocked{"2-33_chestUnlocked"};
+
+constexpr Flag appleOnTable{"2-36_appleOnTable", 1};
+
 constexpr Flag hexagonsSolved{"2-44_puzzleSolved"};
 
 constexpr Flag nutsSolved{"2-46_puzzleSolved"};
