@@ -21,6 +21,7 @@ constexpr Gate gate{
     .gateArea = {120, 40, 250, 220},
     .lockHint = Point{250, 190},
     .gateHint = Point{250, 190},
+    .backHint = Point{260, 300},
 };
 
 void build(Room& room) { gateRoom(room, gate); }

@@ -98,12 +98,13 @@ void gateRoom(Room& room, const Gate& gate) {
         });
         return;
     }
+    const Point onBack = gate.backHint.value_or(back->centre());
     room.hints({
         {scene(lockNumber), onLock},
         {step(here, "solve puzzle"), onLock},  // chapter 1 files its lock's puzzle under the gate
         {step(here, "enter gate"), onGate},
-        {scenesUpTo(here - 1), *back},
-        {scenesFrom(here + 1), *back},
+        {scenesUpTo(here - 1), onBack},
+        {scenesFrom(here + 1), onBack},
     });
 }
 

@@ -27,6 +27,7 @@ struct Gate {
     Area gateArea;
     std::optional<Point> lockHint;  // where the circle goes for the lock's steps, and for the gate's own; by
     std::optional<Point> gateHint;  // default the middle of the gate area
+    std::optional<Point> backHint;  // for the steps behind the back arrow; by default the middle of its area
     Millis openingDelay = 1000;
     Millis openingTime = 1000;
     bool olderForm = false;  // chapter 1: taps, a delay, the gate untouchable until it has faded in
