@@ -101,7 +101,7 @@ struct HexagonView {
         stand();
     }
 
-    // The owl turns every tile at once, the centre last; a tile may go back the short way round.
+    // The owl turns every tile at once, straight to its angle (backwards where that is lower), the centre slowest.
     void turnAll(Millis outer, Millis centre, std::function<void()> then) {
         busy = true;
         for (std::size_t i = 0; i < Hexagons::tiles; ++i) {
