@@ -27,68 +27,53 @@ constexpr Area itemUseArea{80, 0, 320, 320};
 constexpr double placedAlpha = 0.8;
 constexpr Millis turnTime = 2000;
 
-// A piece that comes from an item used on the box; the main and small gears are fixed in it.
+// Where each piece's picture stands at first: a fixed gear's place, a loose piece's start (the handle's left end).
 struct Look {
     std::string_view picture;
     Size size;
-    Point start;              // a fixed gear's place; the handle's left end
-    std::string_view shadow;  // where a gear's peg shows it standing
-    Size shadowSize;
-    Point shadowAt;
+    Point start;
+};
+constexpr std::array<Look, GearTrain::pieces> looks{{
+    {"images/chapter2/2-50_crank-gear.png", {74, 20}, {350, 140}},
+    {"images/chapter2/2-50_main-gear.png", {112, 112}, {325, 247}},
+    {"images/chapter2/2-50_2-gear.png", {114, 114}, {340, 50}},
+    {"images/chapter2/2-50_1-gear.png", {66, 66}, {150, 240}},
+    {"images/chapter2/2-50_3-gear.png", {76, 76}, {100, 50}},
+    {"images/chapter2/2-50_small-gear.png", {66, 66}, {220, 43}},
+}};
+
+// The items used on the box, each bringing out its loose piece.
+struct Use {
+    Piece piece;
     std::string_view item;
     Flag dropped;
     Flag placed;
     Step step;
 };
-constexpr std::array<Look, GearTrain::pieces> looks{{
-    {"images/chapter2/2-50_crank-gear.png",
-     {74, 20},
-     {350, 140},
-     {},
-     {},
-     {},
-     "crank handle",
-     {"2-50_droppedCrank"},
-     {"2-50_placedCrank"},
-     {2, 50, "use gear handle"}},
-    {"images/chapter2/2-50_main-gear.png", {112, 112}, {325, 247}, {}, {}, {}, {}, {}, {}, {}},
-    {"images/chapter2/2-50_2-gear.png",
-     {114, 114},
-     {340, 50},
-     "images/chapter2/2-50_2-gear-shadow.png",
-     {110, 140},
-     {232, 193},
-     "purple gear",
-     {"2-50_droppedPurple"},
-     purpleGearPlaced,
-     {2, 50, "use gear 2"}},
-    {"images/chapter2/2-50_1-gear.png",
-     {66, 66},
-     {150, 240},
-     "images/chapter2/2-50_1-gear-shadow.png",
-     {86, 90},
-     {158, 155},
-     "tan gear",
-     {"2-50_droppedTan"},
-     tanGearPlaced,
-     {2, 50, "use gear 1"}},
-    {"images/chapter2/2-50_3-gear.png",
-     {76, 76},
-     {100, 50},
-     "images/chapter2/2-50_3-gear-shadow.png",
-     {88, 102},
-     {195, 120},
-     "yellow gear",
-     {"2-50_droppedYellow"},
-     yellowGearPlaced,
-     {2, 50, "use gear 3"}},
-    {"images/chapter2/2-50_small-gear.png", {66, 66}, {220, 43}, {}, {}, {}, {}, {}, {}, {}},
+constexpr std::array<Use, 4> uses{{
+    {GearTrain::tan, "tan gear", {"2-50_droppedTan"}, tanGearPlaced, {2, 50, "use gear 1"}},
+    {GearTrain::purple, "purple gear", {"2-50_droppedPurple"}, purpleGearPlaced, {2, 50, "use gear 2"}},
+    {GearTrain::yellow, "yellow gear", {"2-50_droppedYellow"}, yellowGearPlaced, {2, 50, "use gear 3"}},
+    {GearTrain::crank, "crank handle", {"2-50_droppedCrank"}, {"2-50_placedCrank"}, {2, 50, "use gear handle"}},
 }};
-constexpr std::array<Piece, 4> loose{GearTrain::tan, GearTrain::purple, GearTrain::yellow, GearTrain::crank};
+
+// What shows on a gear's peg while the gear stands there.
+struct Shadow {
+    Piece piece;
+    std::string_view picture;
+    Size size;
+    Point centre;
+};
+constexpr std::array<Shadow, 3> shadowLooks{{
+    {GearTrain::tan, "images/chapter2/2-50_1-gear-shadow.png", {86, 90}, {158, 155}},
+    {GearTrain::purple, "images/chapter2/2-50_2-gear-shadow.png", {110, 140}, {232, 193}},
+    {GearTrain::yellow, "images/chapter2/2-50_3-gear-shadow.png", {88, 102}, {195, 120}},
+}};
+
 constexpr std::array<Piece, GearTrain::pieces> drawing{GearTrain::main,   GearTrain::tan,   GearTrain::purple,
                                                        GearTrain::yellow, GearTrain::small, GearTrain::crank};
 
-const Look& lookOf(Piece piece) { return looks[piece]; }
+const Use& useOf(Piece piece) { return *std::ranges::find(uses, piece, &Use::piece); }
 
 struct BoxView {
     explicit BoxView(Puzzle& p) : puzzle(p) {}
@@ -105,17 +90,16 @@ struct BoxView {
     Animator& animator() { return puzzle.world().shell.engine.animator; }
 
     void place() {
-        for (const Piece p : loose) {
-            if (lookOf(p).shadow.empty()) continue;
-            shadows[p] = puzzle.picture(lookOf(p).shadow, lookOf(p).shadowAt, lookOf(p).shadowSize);
-            shadows[p].setAlpha(0.01);
+        for (const Shadow& shadow : shadowLooks) {
+            shadows[shadow.piece] = puzzle.picture(shadow.picture, shadow.centre, shadow.size);
+            shadows[shadow.piece].setAlpha(0.01);
         }
         working = puzzle.background("images/chapter2/2-50_renders_complete gears.jpg");
         working.setAlpha(0.01);
         working.onTouch([this](Node, const TouchEvent& touch) { return touchDoor(touch); });
-        for (const Piece p : drawing) pieces[p] = puzzle.picture(lookOf(p).picture, lookOf(p).start, lookOf(p).size);
+        for (const Piece p : drawing) pieces[p] = puzzle.picture(looks[p].picture, looks[p].start, looks[p].size);
         // The handle turns about its left end, which stands on the main gear's axle once it is fixed.
-        pieces[GearTrain::crank].setAnchor(0, 0.5).moveTo(lookOf(GearTrain::crank).start);
+        pieces[GearTrain::crank].setAnchor(0, 0.5).moveTo(looks[GearTrain::crank].start);
         for (const Piece p : drawing) {
             if (p == GearTrain::small) continue;
             pieces[p].onTouch([this, p](Node, const TouchEvent& touch) { return touchPiece(p, touch); });
@@ -129,27 +113,25 @@ struct BoxView {
             return;
         }
         bool allUsed = true;
-        for (const Piece p : loose) {
-            const Look& look = lookOf(p);
-            pieces[p].setVisible(puzzle.is(look.dropped));
-            allUsed = allUsed && puzzle.is(look.dropped);
-            if (puzzle.is(look.dropped) && puzzle.is(look.placed)) standOnPeg(p);
+        for (const Use& use : uses) {
+            pieces[use.piece].setVisible(puzzle.is(use.dropped));
+            allUsed = allUsed && puzzle.is(use.dropped);
+            if (puzzle.is(use.dropped) && puzzle.is(use.placed)) standOnPeg(use.piece);
         }
         puzzle.setPlayable(allUsed);
     }
 
     // One of the four items in hand goes onto the box and its piece shows, loose, where it starts.
     bool useHeldItem() {
-        for (const Piece p : loose) {
-            const Look& look = lookOf(p);
-            if (!puzzle.holding(look.item)) continue;
-            puzzle.take(look.item);
-            puzzle.set(look.dropped, 1);
-            puzzle.done(look.step);
-            pieces[p].moveTo(look.start).show();
-            const bool allUsed =
-                std::ranges::all_of(loose, [this](Piece other) { return puzzle.is(lookOf(other).dropped); });
-            if (allUsed) puzzle.setPlayable(true);
+        for (const Use& use : uses) {
+            if (!puzzle.holding(use.item)) continue;
+            puzzle.take(use.item);
+            puzzle.set(use.dropped, 1);
+            puzzle.done(use.step);
+            pieces[use.piece].moveTo(looks[use.piece].start).show();
+            if (std::ranges::all_of(uses, [this](const Use& u) { return puzzle.is(u.dropped); })) {
+                puzzle.setPlayable(true);
+            }
             return true;
         }
         return false;
@@ -181,7 +163,7 @@ struct BoxView {
         if (GearTrain::snaps(p, pieces[p].position())) {
             snapOntoPeg(p);
         } else {
-            const Point start = lookOf(p).start;
+            const Point start = looks[p].start;
             animator().animate(pieces[p], {.time = 400, .x = start.x, .y = start.y});
         }
         useHeldItem();
@@ -205,7 +187,7 @@ struct BoxView {
         animator().animate(pieces[p], {.time = 100, .x = peg.x, .y = peg.y, .alpha = placedAlpha});
         markPlaced(p);
         if (shadows[p]) animator().animate(shadows[p], {.time = 400, .alpha = 1.0});
-        puzzle.set(lookOf(p).placed, 1);
+        puzzle.set(useOf(p).placed, 1);
         puzzle.sound("audio/sounds/dropBooks.wav");
     }
 
@@ -235,12 +217,13 @@ struct BoxView {
 
     // The owl sets the gears and then the handle on their pegs, and turns the crank.
     void solveForTheOwl(std::function<void()> done) {
-        for (const Piece p : loose) {
+        for (const Use& use : uses) {
+            const Piece p = use.piece;
             animator().cancelFor(pieces[p]);
             pieces[p].show();
             const Point peg = GearTrain::pegOf(p);
             markPlaced(p);
-            puzzle.set(lookOf(p).placed, 1);
+            puzzle.set(use.placed, 1);
             if (shadows[p]) animator().animate(shadows[p], {.time = 1000, .alpha = 1.0});
             const bool last = p == GearTrain::crank;
             animator().animate(pieces[p], {.time = 1000,
@@ -277,7 +260,7 @@ struct BoxView {
 };
 
 void build(Puzzle& puzzle) {
-    for (const Piece p : loose) puzzle.owns({lookOf(p).dropped, lookOf(p).placed});
+    for (const Use& use : uses) puzzle.owns({use.dropped, use.placed});
     puzzle.background("images/chapter2/2-50_bg.jpg");
     BoxView& view = puzzle.keep<BoxView>(puzzle);
     view.place();
