@@ -249,8 +249,14 @@ struct VaultView {
             const double spin = n == 1 || n == 3 ? 720 : -720;
             animator().animate(plate(n),
                                {.time = 1000, .delay = 600, .x = vaultCentre.x, .y = vaultCentre.y, .rotation = spin});
-            animator().animate(
-                plate(n), {.time = 400, .delay = 1600, .width = 1.0, .height = 1.0, .rotation = 720.0, .alpha = 0.01});
+            // Gone, it no longer lies over the vault key.
+            animator().animate(plate(n), {.time = 400,
+                                          .delay = 1600,
+                                          .width = 1.0,
+                                          .height = 1.0,
+                                          .rotation = 720.0,
+                                          .alpha = 0.01,
+                                          .onComplete = [this, n] { plate(n).hide(); }});
         }
         animator().animate(
             vaultPlate, {.time = 300, .delay = 1900, .alpha = 0.01, .onComplete = [this] { vaultKeyTakeable = true; }});
