@@ -159,6 +159,52 @@ Outcome tapPair(const Call& call) {
     return std::nullopt;
 }
 
+// Notes the centre of the topmost shown picture whose path begins with the prefix, as a player remembers what lit
+// up, to tap it later.
+Outcome noteImage(const Call& call) {
+    const std::string& prefix = call.args[0].text;
+    Display& display = call.runner.game().engine().display;
+    std::optional<Point> centre;
+    display.walk([&](const NodeData& node, int) {
+        if (node.kind != NodeKind::image || !node.path.starts_with(prefix)) return;
+        const Node handle{&display, node.self};
+        if (handle.shownOnScreen() && handle.screenAlpha() > leastDrawnAlpha) centre = screenBox(display, node).centre;
+    });
+    if (!centre) return Failure{fmt::format("a shown picture {}... to note, found none", quote(prefix))};
+    call.runner.notes().push_back(*centre);
+    return std::nullopt;
+}
+
+// Taps the noted places in the order they were noted, a frame apart, and forgets them.
+Outcome tapNotes(const Call& call) {
+    std::vector<Point>& notes = call.runner.notes();
+    if (notes.empty()) return Failure{"noted places to tap, found none"};
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        if (i > 0) call.runner.step();
+        call.runner.tap(notes[i]);
+    }
+    notes.clear();
+    return std::nullopt;
+}
+
+// Taps the centre of the first picture under the prefix, shown or not, that stands at none of the noted places, as
+// a player who answers wrong on purpose; and forgets the notes.
+Outcome tapUnnoted(const Call& call) {
+    const std::string& prefix = call.args[0].text;
+    Display& display = call.runner.game().engine().display;
+    std::vector<Point>& notes = call.runner.notes();
+    std::optional<Point> centre;
+    display.walk([&](const NodeData& node, int) {
+        if (centre || node.kind != NodeKind::image || !node.path.starts_with(prefix)) return;
+        const Point at = screenBox(display, node).centre;
+        if (std::ranges::none_of(notes, [at](Point p) { return p.x == at.x && p.y == at.y; })) centre = at;
+    });
+    if (!centre) return Failure{fmt::format("a picture {}... away from the noted places, found none", quote(prefix))};
+    notes.clear();
+    call.runner.tap(*centre);
+    return std::nullopt;
+}
+
 Outcome down(const Call& call) { return phaseOf(call, Phase::began); }
 Outcome move(const Call& call) { return phaseOf(call, Phase::moved); }
 Outcome up(const Call& call) { return phaseOf(call, Phase::ended); }
@@ -507,6 +553,8 @@ constexpr std::array commandTable{
     Command{"tap", "tap X Y", 2, 2, true, tap},
     Command{"tap image", "tap image \"PATH\"", 1, 1, true, tapImage},
     Command{"tap pair", "tap pair \"PREFIX\"", 1, 1, true, tapPair},
+    Command{"tap notes", "tap notes", 0, 0, true, tapNotes},
+    Command{"tap unnoted", "tap unnoted \"PREFIX\"", 1, 1, true, tapUnnoted},
     Command{"down", "down X Y [N]", 2, 3, true, down},
     Command{"move", "move X Y [N]", 2, 3, true, move},
     Command{"up", "up X Y [N]", 2, 3, true, up},
@@ -545,6 +593,7 @@ constexpr std::array commandTable{
     Command{"expect opened", "expect opened \"PREFIX\"", 1, 1, false, expectOpened},
 
     Command{"shot", "shot FILE.png [areas]", 1, any, false, shot},
+    Command{"note image", "note image \"PREFIX\"", 1, 1, false, noteImage},
     Command{"scenes", "scenes", 0, 0, false, scenes},
     Command{"dump", "dump", 0, 0, false, dumpState},
     Command{"include", "include FILE", 1, 1, false, include},

@@ -88,6 +88,8 @@ public:
     // Finger 1 down, ten even moves a frame apart, up.
     void drag(Point from, Point to);
     [[nodiscard]] Millis lastTouchBegan() const { return lastTouchBegan_; }
+    // Places the script noted on screen, to be tapped later in the order noted.
+    [[nodiscard]] std::vector<Point>& notes() { return notes_; }
 
     // Decoding and drawing, made at the first shot: nothing is decoded unless a picture is asked for.
     [[nodiscard]] ImageDecoder& decoder();
@@ -105,6 +107,7 @@ private:
     std::set<std::string, std::less<>> missing_;  // printed once a path, over every launch of the run
     std::int64_t frame_ = 0;
     Millis lastTouchBegan_ = 0;
+    std::vector<Point> notes_;
 };
 
 // The text of a word as a script would write it: quoted, with its escapes, where it needs to be.
