@@ -1,0 +1,33 @@
+// The locked door of the storeroom. The key from the chest of the middle city opens it.
+#include "chapters/common/room.h"
+
+namespace peakhaven {
+namespace {
+
+constexpr Flag doorOpen{"2-77_DoorOpen"};
+constexpr Area door{127, 20, 210, 300};
+constexpr Point backHint{260, 300};  // the back arrow
+
+void build(Room& room) {
+    room.owns({doorOpen});
+    room.resumesHere();
+    room.background("images/chapter2/2-77a.jpg");
+    room.lockedDoor({.area = door,
+                     .open = doorOpen,
+                     .item = "chest key",
+                     .step = {2, 77, "use key"},
+                     .to = "2.2-78",
+                     .openPicture = "images/chapter2/2-77b.jpg"});
+    room.back({.to = "2.2-74", .walk = Walk::outdoors});
+    room.hints({
+        {scenes(78, 79), Point{240, 160}},
+        {scenesUpTo(76), backHint},
+        {scenesFrom(78), backHint},
+        {step(77, "use key"), Point{180, 160}, withBackpack},
+    });
+}
+
+const RoomScene scene{"2.2-77", build};
+
+}  // namespace
+}  // namespace peakhaven
