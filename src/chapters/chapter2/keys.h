@@ -7,8 +7,12 @@
 
 namespace peakhaven {
 
+constexpr Flag magnetInBowl{"2-5_magnetInBowl", 1};
+
 constexpr Flag ringsSolved{"2-7_puzzleSolved"};
 constexpr Flag ringsJustSolved{"2-7_JustSolved"};
+
+constexpr Flag gemInBasket{"2-9_gemInBasket", 1};
 
 constexpr Flag hideSpotsSolved{"2-21_puzzleSolved"};
 constexpr Flag keyThingsOnFloor{"2-21_keyThingsOnFloor", 1};
