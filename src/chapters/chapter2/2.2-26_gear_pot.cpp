@@ -1,5 +1,5 @@
 // Inside the pot lies the tan gear. The way back skips the nearer view.
-#include "chapters/common/room.h"
+#include "chapters/chapter2/frame.h"
 
 namespace peakhaven {
 namespace {
@@ -15,10 +15,10 @@ void build(Room& room) {
                  .area = {215, 135, 56, 56},
                  .emptyPatch = "images/chapter2/2-26b.jpg",
                  .found = "You've found a gear."});
-    const Area back = room.back({.to = "2.2-24"});
+    room.back({.to = "2.2-24"});
     room.hints({
-        {scenesUpTo(25), back},
-        {scenesFrom(27), back},
+        {scenesUpTo(25), backArrowHint},
+        {scenesFrom(27), backArrowHint},
         {step(26, "get gear"), Point{240, 160}},
     });
 }

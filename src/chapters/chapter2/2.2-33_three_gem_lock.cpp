@@ -1,5 +1,6 @@
 // The chest's lock: three sockets, one for each big gem, filled in any order. With the third gem in, the chest
 // opens and the open chest shows a second later.
+#include "chapters/chapter2/frame.h"
 #include "chapters/chapter2/keys.h"
 
 namespace peakhaven {
@@ -24,15 +25,15 @@ void build(Room& room) {
          .emptyHand = "The chest is locked.",
          .open = gemChestUnlocked,
          .to = "2.2-33b"});
-    const Area back = room.back({.to = "2.2-32"});
+    room.back({.to = "2.2-32"});
     room.hints({
-        {scenesUpTo(32), back},
-        {scenesFrom(34), back},
+        {scenesUpTo(32), backArrowHint},
+        {scenesFrom(34), backArrowHint},
         {step(33, "use gem 1"), atTheLock, withBackpack},
         {step(33, "use gem 2"), atTheLock, withBackpack},
         {step(33, "use gem 3"), atTheLock, withBackpack},
         // Resumed here once the chest has opened, the key waits behind the way back.
-        {step(33, "get key"), back},
+        {step(33, "get key"), backArrowHint},
     });
 }
 
