@@ -98,7 +98,7 @@ void build(Puzzle& puzzle) {
         const Area frame = servantsJigsaw.picture;
         puzzle.detail({frame.left, frame.top, 213, 245}, "You have already solved that puzzle.");
     }
-    const Area back = puzzle.backArea();
+    const Area back = puzzle.backArrow();
     puzzle.hints({
         {step(13, "solve puzzle"), std::nullopt},
         {scene(14), std::nullopt},

@@ -214,7 +214,7 @@ void build(Puzzle& puzzle) {
             done();
         }));
     });
-    const Area back = puzzle.backArea();
+    const Area back = puzzle.backArrow();
     puzzle.hints({
         {scene(17), std::nullopt},
         {step(18, getWood.detail), box},

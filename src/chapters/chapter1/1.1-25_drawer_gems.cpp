@@ -259,7 +259,7 @@ void build(Puzzle& puzzle) {
             done();
         });
     });
-    const Area back = puzzle.backArea();
+    const Area back = puzzle.backArrow();
     puzzle.hints({
         {scene(24), std::nullopt},
         {step(25, getKey.detail), keyArea},

@@ -94,7 +94,7 @@ void build(Puzzle& puzzle) {
         painting.setAlpha(1).setVisible(onWall).toFront();
         frame.setVisible(onWall);
     }
-    const Area back = puzzle.backArea();
+    const Area back = puzzle.backArrow();
     puzzle.hints({
         {scene(28), std::nullopt},
         {step(29, getPainting.detail), paintingJigsaw.picture},

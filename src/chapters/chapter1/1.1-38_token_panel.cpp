@@ -103,7 +103,7 @@ void build(Puzzle& puzzle) {
     puzzle.onStop([&view] { view.held.reset(); });
     puzzle.onSolve([&view](std::function<void()> done) { view.moveAll(TokenBoard::solution(), std::move(done)); });
     puzzle.onReset([&view](std::function<void()> done) { view.moveAll(TokenBoard::start(), std::move(done)); });
-    const Area back = puzzle.backArea();
+    const Area back = puzzle.backArrow();
     puzzle.hints({
         {step(37, "solve puzzle"), std::nullopt},
         {scene(38), std::nullopt},

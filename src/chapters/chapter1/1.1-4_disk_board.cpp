@@ -195,7 +195,7 @@ void build(Puzzle& puzzle) {
         view.moveAll(false, std::move(done));
     });
     puzzle.hints({
-        {scenesFrom(5), puzzle.backArea()},
+        {scenesFrom(5), puzzle.backArrow()},
         {step(4, getOwl.detail), boardCentre},
     });
 }

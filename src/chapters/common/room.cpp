@@ -150,6 +150,8 @@ void Room::onTouch(Node node, std::function<void(Phase, Point)> action) {
 Area Room::back(const Back& back) {
     const ArrowPlace place = placeOf(back.arrow);
     backArea_ = place.area;
+    backArrow_ = {place.centre.x - place.size.width / 2, place.centre.y - place.size.height / 2, place.size.width,
+                  place.size.height};
     foregroundarrow(world_, place.style, place.direction, place.centre, place.size);
     Node target = area(place.area);
     const std::string to{back.to};
@@ -158,7 +160,7 @@ Area Room::back(const Back& back) {
         if (!ends(phase)) return;
         go(to, back.walk, back.finger ? std::optional<Point>{at} : std::nullopt);
     });
-    return place.area;
+    return backArrow_;
 }
 
 void Room::exit(const Exit& exit) {

@@ -224,8 +224,10 @@ public:
     void details(std::initializer_list<std::pair<Area, std::string_view>> boxes);
 
     // Exits.
+    // Returns the arrow's picture box, whose centre is where a hint circles the way back.
     Area back(const Back& back);
-    [[nodiscard]] Area backArea() const { return backArea_; }  // where the back arrow takes touches
+    [[nodiscard]] Area backArea() const { return backArea_; }    // where the back arrow takes touches
+    [[nodiscard]] Area backArrow() const { return backArrow_; }  // its picture, where hints circle it
     void exit(const Exit& exit);
 
     // The forms.
@@ -288,6 +290,7 @@ private:
     Group view_;
     std::vector<Hint> hints_;
     Area backArea_;
+    Area backArrow_;
     std::vector<std::shared_ptr<void>> kept_;
 };
 
