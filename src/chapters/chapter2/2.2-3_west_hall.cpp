@@ -1,6 +1,5 @@
 // The west hall behind the locked door. Its portrait leads to the portrait wall, or, once the ring picture beside
 // it is whole, through the opened wall into the storeroom; its shelves hold a bowl with the magnetic rock.
-#include "chapters/chapter2/frame.h"
 #include "chapters/chapter2/keys.h"
 
 namespace peakhaven {
@@ -25,12 +24,12 @@ void build(Room& room) {
         }
         room.go("2.2-4", Walk::indoors, at);
     });
-    room.back({.to = "2.2-1", .walk = Walk::outdoors});
+    const Area back = room.back({.to = "2.2-1", .walk = Walk::outdoors});
     room.hints({
         {scenes(6, 9), Point{60, 140}},
         {scenes(4, 5), Point{360, 140}},
-        {scenesUpTo(2), backArrowHint},
-        {scenesFrom(10), backArrowHint},
+        {scenesUpTo(2), back},
+        {scenesFrom(10), back},
     });
 }
 
