@@ -1,6 +1,6 @@
 // The Armory square, a crossroads: the hub behind, the west rooms to the left, the north wing ahead, and on the
 // right the Armory door, where a guard stands until the military scroll has got the traveller past him.
-#include "chapters/common/room.h"
+#include "chapters/chapter2/frame.h"
 
 namespace peakhaven {
 namespace {
@@ -9,8 +9,6 @@ constexpr Flag soldierGuarding{"2-53_soldierGuarding", 1};  // cleared by the gu
 constexpr Area toWestRooms{30, 60, 240, 200};
 constexpr Area toNorthWing{270, 60, 110, 160};
 constexpr Area armoryDoor{380, 80, 100, 180};
-constexpr Point backHint{260, 300};  // the back arrow
-
 void enterDoor(Room& room, Point at) {
     if (room.is(soldierGuarding)) {
         room.go("2.2-53soldier", Walk::outdoors, at);
@@ -33,7 +31,7 @@ void build(Room& room) {
     room.onTap(guard, [&room](Point at) { enterDoor(room, at); });
     room.back({.to = "2.2-37", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(52), backHint},
+        {scenesUpTo(52), backArrowHint},
         {scenes(54, 55), Point{420, 160}},
         {scenes(56, 68), Point{100, 160}},
         {scenesFrom(69), Point{330, 160}},

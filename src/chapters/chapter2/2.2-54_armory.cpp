@@ -1,5 +1,6 @@
 // The Armory. A row of shields, moved aside, uncovers the blade box, whose close-up holds the seven-blade puzzle
 // and the sword of Ares. The box leads there until the sword is taken.
+#include "chapters/chapter2/frame.h"
 #include "chapters/chapter2/keys.h"
 
 namespace peakhaven {
@@ -8,7 +9,6 @@ namespace {
 constexpr Flag shieldsMoved{"2-54_paintingMoved"};
 constexpr Area shields{60, 110, 120, 60};
 constexpr Area bladeBox{54, 110, 120, 60};  // where the three pictures of the shields' place lie
-constexpr Point backHint{260, 300};         // the back arrow
 
 struct Armory {
     Node movedShields, fullBox, shieldsArea, emptyBox;
@@ -57,8 +57,8 @@ void build(Room& room) {
     });
     room.hints({
         {scene(55), Point{120, 140}},
-        {scenesUpTo(53), backHint},
-        {scenesFrom(55), backHint},
+        {scenesUpTo(53), backArrowHint},
+        {scenesFrom(55), backArrowHint},
         {step(54, "move shields"), Point{120, 140}},
     });
 }

@@ -1,7 +1,7 @@
 // The room west of the Armory square, joined to the gate court. Its doorways lie side by side: the far left one
 // to the room before the chest room, the next to the room of the snake column, the wide one on the right to the
 // gate court.
-#include "chapters/common/room.h"
+#include "chapters/chapter2/frame.h"
 
 namespace peakhaven {
 namespace {
@@ -9,8 +9,6 @@ namespace {
 constexpr Area toChestRooms{0, 100, 70, 120};
 constexpr Area toColumnRoom{100, 90, 90, 120};
 constexpr Area toGateCourt{210, 30, 270, 200};
-constexpr Point backHint{260, 300};  // the back arrow
-
 void build(Room& room) {
     room.marksMap();
     room.resumesHere();
@@ -20,11 +18,11 @@ void build(Room& room) {
     room.exit({.area = toGateCourt, .to = "2.2-64", .walk = Walk::outdoors});
     room.back({.to = "2.2-53", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(55), backHint},
+        {scenesUpTo(55), backArrowHint},
         {scenes(57, 60), Point{10, 150}},
         {scenes(61, 63), Point{140, 150}},
         {scenes(64, 68), Point{300, 140}},
-        {scenesFrom(69), backHint},
+        {scenesFrom(69), backArrowHint},
     });
 }
 

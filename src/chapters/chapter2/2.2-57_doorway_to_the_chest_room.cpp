@@ -1,13 +1,11 @@
 // The room before the chest room: its doorway leads into the room of shelves and the chest, the arrow on the
 // right to the room of the snake column.
-#include "chapters/common/room.h"
+#include "chapters/chapter2/frame.h"
 
 namespace peakhaven {
 namespace {
 
 constexpr Area doorway{120, 20, 140, 190};
-constexpr Point backHint{260, 300};  // the back arrow
-
 void build(Room& room) {
     room.marksMap("map2-56");  // the three rooms 56, 57 and 61 share one tile of the map
     room.resumesHere();
@@ -17,8 +15,8 @@ void build(Room& room) {
     room.back({.to = "2.2-61", .walk = Walk::outdoors, .arrow = BackArrow::smoothRight});
     room.hints({
         {scenes(58, 60), Point{195, 110}},
-        {scenesUpTo(56), backHint},
-        {scenesFrom(58), backHint},
+        {scenesUpTo(56), backArrowHint},
+        {scenesFrom(58), backArrowHint},
     });
 }
 

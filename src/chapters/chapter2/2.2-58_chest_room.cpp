@@ -1,5 +1,6 @@
 // The room of shelves and the chest. The chest leads to its lock until both holes are filled, and to the open
 // chest from then on.
+#include "chapters/chapter2/frame.h"
 #include "chapters/chapter2/keys.h"
 #include "overlay/world.h"
 
@@ -7,8 +8,6 @@ namespace peakhaven {
 namespace {
 
 constexpr Area chest{300, 220, 170, 100};
-constexpr Point backHint{260, 300};  // the back arrow
-
 // The chest has no arrow of its own: while it is touched the room's down arrow shows pressed.
 void touchChest(Room& room, Phase phase, Point at) {
     if (phase == Phase::began) foregroundarrowpressed(room.world(), ArrowStyle::smooth, ArrowDirection::down);
@@ -27,8 +26,8 @@ void build(Room& room) {
     room.detail({140, 40, 320, 160}, "You look through the shelves, but find nothing to use.");
     room.hints({
         {scenes(59, 60), Point{370, 260}},
-        {scenesUpTo(58), backHint},
-        {scenesFrom(61), backHint},
+        {scenesUpTo(58), backArrowHint},
+        {scenesFrom(61), backArrowHint},
     });
 }
 

@@ -4,12 +4,11 @@
 #include <algorithm>
 #include <array>
 
+#include "chapters/chapter2/frame.h"
 #include "chapters/chapter2/keys.h"
 
 namespace peakhaven {
 namespace {
-
-constexpr Point backHint{260, 300};  // the back arrow
 
 struct Hole {
     Flag filled;
@@ -70,8 +69,8 @@ void build(Room& room) {
     }
     room.back({.to = "2.2-58"});
     room.hints({
-        {scenesUpTo(58), backHint},
-        {scenesFrom(60), backHint},
+        {scenesUpTo(58), backArrowHint},
+        {scenesFrom(60), backArrowHint},
         {step(59, "use magnet 1"), Point{35, 160}, withBackpack},
         {step(59, "use magnet 2"), Point{365, 160}, withBackpack},
     });

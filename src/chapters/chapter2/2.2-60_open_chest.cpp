@@ -1,13 +1,11 @@
 // The open chest, with the purple gear for the gear-train door.
-#include "chapters/common/room.h"
+#include "chapters/chapter2/frame.h"
 
 namespace peakhaven {
 namespace {
 
 constexpr Flag gearInChest{"2-60_gearInChest", 1};
 constexpr Area gear{210, 80, 130, 130};
-constexpr Point backHint{260, 300};  // the back arrow
-
 void build(Room& room) {
     room.owns({gearInChest});
     room.resumesHere();
@@ -20,8 +18,8 @@ void build(Room& room) {
                  .found = "You've found a gear."});
     room.back({.to = "2.2-58", .walk = Walk::indoors});
     room.hints({
-        {scenesUpTo(59), backHint},
-        {scenesFrom(61), backHint},
+        {scenesUpTo(59), backArrowHint},
+        {scenesFrom(61), backArrowHint},
         {step(60, "get gear"), Point{275, 130}},
     });
 }

@@ -1,13 +1,11 @@
 // The room of the column with the stone snake: its doorway leads to the column, the arrow on the left to the room
 // before the chest room. It stands on the map tile of the room west of the Armory square.
-#include "chapters/common/room.h"
+#include "chapters/chapter2/frame.h"
 
 namespace peakhaven {
 namespace {
 
 constexpr Area doorway{180, 50, 140, 190};
-constexpr Point backHint{260, 300};  // the back arrow
-
 void build(Room& room) {
     room.resumesHere();
     room.background("images/chapter2/2-61.jpg");
@@ -16,8 +14,8 @@ void build(Room& room) {
     room.back({.to = "2.2-57", .walk = Walk::outdoors, .arrow = BackArrow::smoothLeft});
     room.hints({
         {scenes(62, 63), Point{240, 140}},
-        {scenesUpTo(61), backHint},
-        {scenesFrom(64), backHint},
+        {scenesUpTo(61), backArrowHint},
+        {scenesFrom(64), backArrowHint},
     });
 }
 

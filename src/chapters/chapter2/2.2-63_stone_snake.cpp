@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "chapters/common/room.h"
+#include "chapters/chapter2/frame.h"
 
 namespace peakhaven {
 namespace {
@@ -17,8 +17,6 @@ constexpr Point snakePlace{243, 142};
 constexpr Size snakeSize{100, 220};
 constexpr int snakeFrames = 9;  // "2-63_2.jpg" to "2-63_10.jpg"
 constexpr Millis frameTime = 200;
-constexpr Point backHint{260, 300};  // the back arrow
-
 struct Column {
     Node apple, snakeArea, gemArea, gemTaken;
     std::vector<Node> frames;
@@ -86,8 +84,8 @@ void build(Room& room) {
     room.back({.to = "2.2-61", .walk = Walk::outdoors});
     room.detail({300, 130, 150, 140}, "The vase is covered in spider webs, but empty all the same.");
     room.hints({
-        {scenesUpTo(62), backHint},
-        {scenesFrom(64), backHint},
+        {scenesUpTo(62), backArrowHint},
+        {scenesFrom(64), backArrowHint},
         {step(63, "use apple"), Point{250, 90}, withBackpack},
         {step(63, "get gem"), Point{250, 180}},
     });

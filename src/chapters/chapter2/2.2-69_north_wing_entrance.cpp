@@ -1,14 +1,12 @@
 // The entrance room of the north wing: the way left to the door without a knob, the way right to the corridor of
 // two locked doors.
-#include "chapters/common/room.h"
+#include "chapters/chapter2/frame.h"
 
 namespace peakhaven {
 namespace {
 
 constexpr Area wayLeft{130, 100, 90, 140};
 constexpr Area wayRight{220, 30, 270, 210};
-constexpr Point backHint{260, 300};  // the back arrow
-
 void build(Room& room) {
     room.marksMap();
     room.resumesHere();
@@ -17,7 +15,7 @@ void build(Room& room) {
     room.exit({.area = wayRight, .to = "2.2-74", .walk = Walk::outdoors});
     room.back({.to = "2.2-53", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(69), backHint},
+        {scenesUpTo(69), backArrowHint},
         {scenes(70, 73), Point{180, 160}},
         {scenesFrom(74), Point{320, 140}},
     });

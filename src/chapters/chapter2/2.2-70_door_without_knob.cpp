@@ -1,12 +1,12 @@
 // The room of the door whose knob is missing, passed through on the way to the gem box. Without the knob the door
 // leads to its close-up; the first visit after the knob is fitted opens it, and the open door leads on.
+#include "chapters/chapter2/frame.h"
 #include "chapters/chapter2/keys.h"
 
 namespace peakhaven {
 namespace {
 
 constexpr Area door{186, 34, 170, 284};  // the open door's picture
-constexpr Point backHint{260, 300};      // the back arrow
 
 void build(Room& room) {
     room.owns({doorKnobOn, knobDoorOpen});
@@ -32,8 +32,8 @@ void build(Room& room) {
     room.back({.to = "2.2-69", .walk = Walk::outdoors});
     room.hints({
         {scenes(71, 73), Point{260, 160}},
-        {scenesUpTo(69), backHint},
-        {scenesFrom(71), backHint},
+        {scenesUpTo(69), backArrowHint},
+        {scenesFrom(71), backArrowHint},
     });
 }
 

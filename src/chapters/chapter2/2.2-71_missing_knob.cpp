@@ -1,13 +1,12 @@
 // The door's close-up, where its knob is missing. The door knob from the rock safe fits, fades in, and the scene
 // goes back to the room by itself, where the door opens.
+#include "chapters/chapter2/frame.h"
 #include "chapters/chapter2/keys.h"
 
 namespace peakhaven {
 namespace {
 
 constexpr Area knobPlace{140, 85, 130, 124};
-constexpr Point backHint{260, 300};  // the back arrow
-
 void tapKnobPlace(Room& room, Node knob) {
     if (room.is(doorKnobOn)) return;  // fitted, and fading in
     if (room.holding("door knob")) {
@@ -31,8 +30,8 @@ void build(Room& room) {
     room.onTap(knob, [&room, knob](Point) { tapKnobPlace(room, knob); });
     room.back({.to = "2.2-70", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(70), backHint},
-        {scenesFrom(72), backHint},
+        {scenesUpTo(70), backArrowHint},
+        {scenesFrom(72), backArrowHint},
         {step(71, "use door knob"), Point{220, 150}, withBackpack},
     });
 }

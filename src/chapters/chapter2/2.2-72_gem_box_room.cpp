@@ -1,13 +1,12 @@
 // The room of the gem box, behind the door that took the knob. The box leads to its memory puzzle, also once it
 // stands open.
+#include "chapters/chapter2/frame.h"
 #include "chapters/chapter2/keys.h"
 
 namespace peakhaven {
 namespace {
 
 constexpr Area gemBox{110, 120, 110, 70};
-constexpr Point backHint{260, 300};  // the back arrow
-
 void build(Room& room) {
     room.owns({gemBoxSolved});
     room.marksMap();
@@ -17,8 +16,8 @@ void build(Room& room) {
     room.exit({.area = gemBox, .to = "2.2-73", .touch = true});
     room.back({.to = "2.2-69", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(72), backHint},
-        {scenesFrom(74), backHint},
+        {scenesUpTo(72), backArrowHint},
+        {scenesFrom(74), backArrowHint},
         {scene(73), Point{170, 150}},
     });
 }

@@ -1,14 +1,12 @@
 // The corridor of the north wing with two locked doors: the left one to the rock safe, the right one to the
 // storeroom.
-#include "chapters/common/room.h"
+#include "chapters/chapter2/frame.h"
 
 namespace peakhaven {
 namespace {
 
 constexpr Area leftDoor{20, 120, 100, 120};
 constexpr Area rightDoor{320, 140, 120, 120};
-constexpr Point backHint{260, 300};  // the back arrow
-
 void build(Room& room) {
     room.marksMap();
     room.resumesHere();
@@ -17,7 +15,7 @@ void build(Room& room) {
     room.exit({.area = rightDoor, .to = "2.2-77", .walk = Walk::outdoors});
     room.back({.to = "2.2-69", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(73), backHint},
+        {scenesUpTo(73), backArrowHint},
         {scenes(75, 76), Point{60, 180}},
         {scenes(77, 79), Point{370, 200}},
     });

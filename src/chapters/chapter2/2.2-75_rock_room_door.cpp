@@ -1,13 +1,11 @@
 // The locked door before the wall of rocks. The grape barrel key from the storeroom opens it.
-#include "chapters/common/room.h"
+#include "chapters/chapter2/frame.h"
 
 namespace peakhaven {
 namespace {
 
 constexpr Flag doorOpen{"2-75_DoorOpen"};
 constexpr Area door{159, 35, 138, 190};
-constexpr Point backHint{260, 300};  // the back arrow
-
 void build(Room& room) {
     room.owns({doorOpen});
     room.resumesHere();
@@ -21,8 +19,8 @@ void build(Room& room) {
     room.back({.to = "2.2-74", .walk = Walk::outdoors});
     room.hints({
         {scene(76), Point{230, 120}},
-        {scenesUpTo(74), backHint},
-        {scenesFrom(76), backHint},
+        {scenesUpTo(74), backArrowHint},
+        {scenesFrom(76), backArrowHint},
         {step(75, "use key"), Point{260, 140}, withBackpack},
     });
 }

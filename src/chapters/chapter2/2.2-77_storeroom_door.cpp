@@ -1,13 +1,11 @@
 // The locked door of the storeroom. The key from the chest of the middle city opens it.
-#include "chapters/common/room.h"
+#include "chapters/chapter2/frame.h"
 
 namespace peakhaven {
 namespace {
 
 constexpr Flag doorOpen{"2-77_DoorOpen"};
 constexpr Area door{127, 20, 210, 300};
-constexpr Point backHint{260, 300};  // the back arrow
-
 void build(Room& room) {
     room.owns({doorOpen});
     room.resumesHere();
@@ -21,8 +19,8 @@ void build(Room& room) {
     room.back({.to = "2.2-74", .walk = Walk::outdoors});
     room.hints({
         {scenes(78, 79), Point{240, 160}},
-        {scenesUpTo(76), backHint},
-        {scenesFrom(78), backHint},
+        {scenesUpTo(76), backArrowHint},
+        {scenesFrom(78), backArrowHint},
         {step(77, "use key"), Point{180, 160}, withBackpack},
     });
 }

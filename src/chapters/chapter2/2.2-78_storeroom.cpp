@@ -1,12 +1,10 @@
 // The storeroom of barrels and crates. One barrel leads to its close-up, where the grape barrel key lies.
-#include "chapters/common/room.h"
+#include "chapters/chapter2/frame.h"
 
 namespace peakhaven {
 namespace {
 
 constexpr Area barrel{220, 160, 130, 120};
-constexpr Point backHint{260, 300};  // the back arrow
-
 void build(Room& room) {
     room.marksMap();
     room.resumesHere();
@@ -19,8 +17,8 @@ void build(Room& room) {
     });
     room.hints({
         {scene(79), Point{290, 190}},
-        {scenesUpTo(78), backHint},
-        {scenesFrom(80), backHint},
+        {scenesUpTo(78), backArrowHint},
+        {scenesFrom(80), backArrowHint},
     });
 }
 

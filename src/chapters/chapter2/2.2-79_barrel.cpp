@@ -1,13 +1,11 @@
 // The barrel of the storeroom, close up, with the grape barrel key in it.
-#include "chapters/common/room.h"
+#include "chapters/chapter2/frame.h"
 
 namespace peakhaven {
 namespace {
 
 constexpr Flag keyInBarrel{"2-79_keyInBarrel", 1};
 constexpr Area key{185, 160, 70, 100};
-constexpr Point backHint{260, 300};  // the back arrow
-
 void build(Room& room) {
     room.owns({keyInBarrel});
     room.resumesHere();
@@ -20,8 +18,8 @@ void build(Room& room) {
                  .found = "You've found a key."});
     room.back({.to = "2.2-78", .walk = Walk::indoors});
     room.hints({
-        {scenesUpTo(78), backHint},
-        {scenesFrom(80), backHint},
+        {scenesUpTo(78), backArrowHint},
+        {scenesFrom(80), backArrowHint},
         {step(79, "get key"), Point{220, 200}},
     });
 }
