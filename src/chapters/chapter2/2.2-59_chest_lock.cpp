@@ -1,6 +1,6 @@
 // The lock of the chest: two recessed holes, and either magnet fits either hole. With both in, the chest opens
-// and the open chest is shown a second later. Each hole takes its own taps, so the lock is written out of the
-// socket lock's parts.
+// and the open chest is shown a second later. Each hole takes its own taps, so the lock is written out here rather
+// than in the socket lock form, which has one area for all its sockets.
 #include <algorithm>
 #include <array>
 
