@@ -1,7 +1,9 @@
 // The animal hide of the rug room, close: touch the right five of its fifteen spots and they glow, and four
 // colored key things come to lie on the hide.
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "chapters/chapter2/hide_spots.h"
 #include "chapters/chapter2/keys.h"
