@@ -9,6 +9,8 @@ foreach(source name IN ZIP_LISTS font_sources font_names)
     if(EXISTS ${source})
         configure_file(${source} ${PEAKHAVEN_FONT_DIR}/${name} COPYONLY)
     else()
+        # A copy left from an earlier build would hide that the font has gone.
+        file(REMOVE ${PEAKHAVEN_FONT_DIR}/${name})
         message(STATUS "Font ${name} is not installed (run scripts/setup with npm): the game uses its fallback font")
     endif()
 endforeach()
