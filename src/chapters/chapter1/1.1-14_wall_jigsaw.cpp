@@ -54,36 +54,10 @@ void build(Puzzle& puzzle) {
                                         animator.animate(clueMark, {.time = 1000, .alpha = 1.0});
                                     }});
     });
-    puzzle.onSolve([&drag, &animator](std::function<void()> done) {
-        auto& pieces = drag.pieces();
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            DragPiece& piece = *pieces[i];
-            piece.clickable = false;
-            piece.check = 1;
-            piece.movement = 1;
-            const bool last = i + 1 == pieces.size();
-            animator.animate(piece.node, {.time = ownMove,
-                                          .x = piece.target.x,
-                                          .y = piece.target.y,
-                                          .onComplete = last ? std::move(done) : std::function<void()>{}});
-        }
-    });
+    puzzle.onSolve([&drag](std::function<void()> done) { drag.moveAllToTargets(ownMove, std::move(done)); });
     puzzle.onReset([&drag, &animator, finished, clueMark, glow](std::function<void()> done) {
-        auto& pieces = drag.pieces();
         glow.setAlpha(0.01);
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            DragPiece& piece = *pieces[i];
-            piece.check = 0;
-            if (piece.movement == 1) piece.clickable = true;
-            piece.movement = 0;
-            piece.node.setTint(white);
-            const bool last = i + 1 == pieces.size();
-            animator.animate(piece.node, {.time = ownMove,
-                                          .x = piece.start.x,
-                                          .y = piece.start.y,
-                                          .alpha = 1.0,
-                                          .onComplete = last ? std::move(done) : std::function<void()>{}});
-        }
+        drag.moveAllToStarts(ownMove, std::move(done));
         animator.animate(finished, {.time = 300, .alpha = 0.01});
         animator.animate(clueMark, {.time = 300, .alpha = 0.01});
     });

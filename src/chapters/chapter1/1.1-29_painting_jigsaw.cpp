@@ -55,35 +55,8 @@ void build(Puzzle& puzzle) {
         animator.animate(painting, {.time = 300, .alpha = 0.01});
         animator.animate(frame, {.time = 300, .alpha = 0.01});
     });
-    puzzle.onSolve([&drag, &animator](std::function<void()> done) {
-        auto& pieces = drag.pieces();
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            DragPiece& piece = *pieces[i];
-            piece.clickable = false;
-            piece.check = 1;
-            piece.movement = 1;
-            const bool last = i + 1 == pieces.size();
-            animator.animate(piece.node, {.time = ownMove,
-                                          .x = piece.target.x,
-                                          .y = piece.target.y,
-                                          .onComplete = last ? std::move(done) : std::function<void()>{}});
-        }
-    });
-    puzzle.onReset([&drag, &animator](std::function<void()> done) {
-        auto& pieces = drag.pieces();
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            DragPiece& piece = *pieces[i];
-            piece.clickable = true;
-            piece.check = 0;
-            piece.movement = 0;
-            const bool last = i + 1 == pieces.size();
-            animator.animate(piece.node, {.time = ownMove,
-                                          .x = piece.start.x,
-                                          .y = piece.start.y,
-                                          .alpha = 1.0,
-                                          .onComplete = last ? std::move(done) : std::function<void()>{}});
-        }
-    });
+    puzzle.onSolve([&drag](std::function<void()> done) { drag.moveAllToTargets(ownMove, std::move(done)); });
+    puzzle.onReset([&drag](std::function<void()> done) { drag.moveAllToStarts(ownMove, std::move(done)); });
 
     if (puzzle.solved()) {
         for (auto& piece : drag.pieces()) {

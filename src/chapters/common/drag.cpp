@@ -49,6 +49,38 @@ void Drag::release() {
     }
 }
 
+void Drag::moveAllToTargets(Millis time, std::function<void()> done) {
+    Animator& animator = puzzle_.world().shell.engine.animator;
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        DragPiece& piece = *pieces_[i];
+        piece.clickable = false;
+        piece.check = 1;
+        piece.movement = 1;
+        const bool last = i + 1 == pieces_.size();
+        animator.animate(piece.node, {.time = time,
+                                      .x = piece.target.x,
+                                      .y = piece.target.y,
+                                      .onComplete = last ? std::move(done) : std::function<void()>{}});
+    }
+}
+
+void Drag::moveAllToStarts(Millis time, std::function<void()> done) {
+    Animator& animator = puzzle_.world().shell.engine.animator;
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        DragPiece& piece = *pieces_[i];
+        piece.clickable = true;
+        piece.check = 0;
+        piece.movement = 0;
+        piece.node.setTint(white);
+        const bool last = i + 1 == pieces_.size();
+        animator.animate(piece.node, {.time = time,
+                                      .x = piece.start.x,
+                                      .y = piece.start.y,
+                                      .alpha = 1.0,
+                                      .onComplete = last ? std::move(done) : std::function<void()>{}});
+    }
+}
+
 void Drag::touch(DragPiece& piece, const TouchEvent& event) {
     Input& input = puzzle_.world().shell.engine.input;
     const Point finger = event.position;

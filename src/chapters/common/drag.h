@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/clock.h"
 #include "engine/display.h"
 #include "engine/geometry.h"
 
@@ -58,6 +59,11 @@ public:
     [[nodiscard]] static Point bounded(Point centre);
     // Lets go of a held piece without placing it.
     void release();
+    // The owl's solve of a drag puzzle: every piece locked, marked placed and moved onto its target in `time` ms
+    // (those in place stay there); `done` runs when the last one arrives.
+    void moveAllToTargets(Millis time, std::function<void()> done);
+    // The owl's reset: every piece free, untinted and opaque again, moved back to its start in `time` ms.
+    void moveAllToStarts(Millis time, std::function<void()> done);
 
 private:
     void touch(DragPiece& piece, const struct TouchEvent& event);
