@@ -21,6 +21,8 @@ inline constexpr Flag medallionInLava{"3-22_medallionInLava", 1};
 inline constexpr Flag pipePaperMoved{"3-28_paperMoved"};
 inline constexpr Flag pipePuzzleSolved{"3-28_puzzleSolved"};
 inline constexpr Flag hammerBoxKeyThere{"3-29_keyInBox", 1};
+inline constexpr Flag courtyardDoorOpen{"3-31_doorOpen"};
 inline constexpr Flag secondCluePart{"3-35_gotClue"};
+inline constexpr Flag saltpeterOnFloor{"3-36_saltPeterOnFloor", 1};
 
 }  // namespace peakhaven
