@@ -24,5 +24,8 @@ inline constexpr Flag hammerBoxKeyThere{"3-29_keyInBox", 1};
 inline constexpr Flag courtyardDoorOpen{"3-31_doorOpen"};
 inline constexpr Flag secondCluePart{"3-35_gotClue"};
 inline constexpr Flag saltpeterOnFloor{"3-36_saltPeterOnFloor", 1};
+inline constexpr Flag tabletMedallionInPlace{"3-40_medallionInPlace"};
+inline constexpr Flag tabletSolved{"3-40_puzzleSolved"};
+inline constexpr Flag tabletJustSolved{"3-40_JustSolved"};
 
 }  // namespace peakhaven
