@@ -257,6 +257,7 @@ void build(Puzzle& puzzle) {
     });
     puzzle.onTouch(placing, [](Phase, Point) {});  // after the tap: lying over the tiles and lever, it keeps theirs
     puzzle.setPlayable(placed);
+    puzzle.rewards([&puzzle] { puzzle.sound("audio/sounds/OPENDOOR.WAV"); });
     puzzle.shows([&puzzle, &view] {
         for (const Node& tile : view.tiles) puzzle.fadeOut(tile, 300);
         puzzle.fadeIn(view.whole, 400, 0, [&puzzle] {
