@@ -1,6 +1,6 @@
 // The fork where the middle city begins: the left of the picture leads into the courtyard, the right on towards
 // the way up to the upper city.
-#include "chapters/chapter2/frame.h"
+#include "chapters/common/room.h"
 
 namespace peakhaven {
 namespace {
@@ -12,13 +12,13 @@ void build(Room& room) {
     room.marksMap();
     room.resumesHere();
     room.background("images/chapter2/2-22.jpg");
-    room.back({.to = "2.2-13", .walk = Walk::outdoors});
+    const Area back = room.back({.to = "2.2-13", .walk = Walk::outdoors});
     room.exit({.area = toCourtyard, .to = "2.2-23", .walk = Walk::outdoors});
     room.exit({.area = toUpperFork, .to = "2.2-34", .walk = Walk::outdoors});
     room.hints({
         {scenes(23, 33), Point{100, 160}},
         {scenesFrom(34), Point{420, 170}},
-        {scenesUpTo(21), backArrowHint},
+        {scenesUpTo(21), back},
     });
 }
 

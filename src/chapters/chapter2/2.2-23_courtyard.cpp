@@ -1,6 +1,6 @@
 // The courtyard of the middle city, with four openings: to the gear's pot, to the key's pot, to the statue of Ares
 // and to the chest rooms.
-#include "chapters/chapter2/frame.h"
+#include "chapters/common/room.h"
 
 namespace peakhaven {
 namespace {
@@ -14,7 +14,7 @@ void build(Room& room) {
     room.marksMap();
     room.resumesHere();
     room.background("images/chapter2/2-23.jpg");
-    room.back({.to = "2.2-22", .walk = Walk::outdoors});
+    const Area back = room.back({.to = "2.2-22", .walk = Walk::outdoors});
     room.exit({.area = toGearPot, .to = "2.2-24", .walk = Walk::outdoors});
     room.exit({.area = toKeyPot, .to = "2.2-27", .walk = Walk::outdoors});
     room.exit({.area = toStatue, .to = "2.2-29", .walk = Walk::outdoors});
@@ -24,8 +24,8 @@ void build(Room& room) {
         {scenes(27, 28), Point{170, 170}},
         {scenes(29, 30), Point{310, 180}},
         {scenes(31, 33), Point{440, 180}},
-        {scenesUpTo(23), backArrowHint},
-        {scenesFrom(34), backArrowHint},
+        {scenesUpTo(23), back},
+        {scenesFrom(34), back},
     });
 }
 

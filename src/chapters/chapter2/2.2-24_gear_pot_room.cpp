@@ -1,5 +1,5 @@
 // The first room on the way to the pot that holds the tan gear; the pot stands further in.
-#include "chapters/chapter2/frame.h"
+#include "chapters/common/room.h"
 
 namespace peakhaven {
 namespace {
@@ -10,12 +10,12 @@ void build(Room& room) {
     room.marksMap();
     room.resumesHere();
     room.background("images/chapter2/2-24.jpg");
-    room.back({.to = "2.2-23", .walk = Walk::outdoors});
+    const Area back = room.back({.to = "2.2-23", .walk = Walk::outdoors});
     room.exit({.area = furtherIn, .to = "2.2-25"});
     room.hints({
         {scenes(25, 26), Point{240, 160}},
-        {scenesUpTo(24), backArrowHint},
-        {scenesFrom(27), backArrowHint},
+        {scenesUpTo(24), back},
+        {scenesFrom(27), back},
     });
 }
 

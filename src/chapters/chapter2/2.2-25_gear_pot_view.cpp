@@ -1,5 +1,5 @@
 // The pot with the tan gear seen from nearer, before it is looked into.
-#include "chapters/chapter2/frame.h"
+#include "chapters/common/room.h"
 
 namespace peakhaven {
 namespace {
@@ -9,12 +9,12 @@ constexpr Area intoThePot{60, 0, 360, 270};
 void build(Room& room) {
     room.resumesHere();
     room.background("images/chapter2/2-25.jpg");
-    room.back({.to = "2.2-24"});
+    const Area back = room.back({.to = "2.2-24"});
     room.exit({.area = intoThePot, .to = "2.2-26"});
     room.hints({
         {scene(26), Point{170, 190}},
-        {scenesUpTo(25), backArrowHint},
-        {scenesFrom(27), backArrowHint},
+        {scenesUpTo(25), back},
+        {scenesFrom(27), back},
     });
 }
 

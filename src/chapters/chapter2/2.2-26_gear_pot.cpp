@@ -1,5 +1,5 @@
 // Inside the pot lies the tan gear. The way back skips the nearer view.
-#include "chapters/chapter2/frame.h"
+#include "chapters/common/room.h"
 
 namespace peakhaven {
 namespace {
@@ -15,10 +15,10 @@ void build(Room& room) {
                  .area = {215, 135, 56, 56},
                  .emptyPatch = "images/chapter2/2-26b.jpg",
                  .found = "You've found a gear."});
-    room.back({.to = "2.2-24"});
+    const Area back = room.back({.to = "2.2-24"});
     room.hints({
-        {scenesUpTo(25), backArrowHint},
-        {scenesFrom(27), backArrowHint},
+        {scenesUpTo(25), back},
+        {scenesFrom(27), back},
         {step(26, "get gear"), Point{240, 160}},
     });
 }

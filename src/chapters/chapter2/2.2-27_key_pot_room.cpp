@@ -1,5 +1,5 @@
 // The room on the way to the pot that holds a key.
-#include "chapters/chapter2/frame.h"
+#include "chapters/common/room.h"
 
 namespace peakhaven {
 namespace {
@@ -10,12 +10,12 @@ void build(Room& room) {
     room.marksMap();
     room.resumesHere();
     room.background("images/chapter2/2-27.jpg");
-    room.back({.to = "2.2-23", .walk = Walk::outdoors});
+    const Area back = room.back({.to = "2.2-23", .walk = Walk::outdoors});
     room.exit({.area = toThePot, .to = "2.2-28"});
     room.hints({
         {scene(28), Point{220, 170}},
-        {scenesUpTo(27), backArrowHint},
-        {scenesFrom(29), backArrowHint},
+        {scenesUpTo(27), back},
+        {scenesFrom(29), back},
     });
 }
 

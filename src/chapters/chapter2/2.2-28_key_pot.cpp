@@ -1,5 +1,5 @@
 // Inside the pot lies the key that opens the locked door off the central square.
-#include "chapters/chapter2/frame.h"
+#include "chapters/common/room.h"
 
 namespace peakhaven {
 namespace {
@@ -15,10 +15,10 @@ void build(Room& room) {
                  .area = {194, 74, 70, 112},
                  .emptyPatch = "images/chapter2/2-28b.jpg",
                  .found = "You've found a key."});
-    room.back({.to = "2.2-27"});
+    const Area back = room.back({.to = "2.2-27"});
     room.hints({
-        {scenesUpTo(27), backArrowHint},
-        {scenesFrom(29), backArrowHint},
+        {scenesUpTo(27), back},
+        {scenesFrom(29), back},
         {step(28, "get key"), Point{230, 130}},
     });
 }

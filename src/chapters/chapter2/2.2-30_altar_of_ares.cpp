@@ -1,5 +1,5 @@
 // The altar of Ares below his statue. The sword of Ares laid on it opens it, and the medallion of Ares lies inside.
-#include "chapters/chapter2/frame.h"
+#include "chapters/common/room.h"
 
 namespace peakhaven {
 namespace {
@@ -28,10 +28,10 @@ void build(Room& room) {
                 .medallionAt = {156, 226, 46, 44},
                 .placingText = "You place the sword of Ares on the altar.",
                 .altarText = "This is the altar of Ares, the god of war."});
-    room.back({.to = "2.2-29", .walk = Walk::outdoors});
+    const Area back = room.back({.to = "2.2-29", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(29), backArrowHint},
-        {scenesFrom(31), backArrowHint},
+        {scenesUpTo(29), back},
+        {scenesFrom(31), back},
         {step(30, "use sword"), Point{240, 140}, withBackpack},
         {step(30, "get medallion"), Point{180, 250}},
     });

@@ -1,5 +1,5 @@
 // The room of clay pots before the chest room.
-#include "chapters/chapter2/frame.h"
+#include "chapters/common/room.h"
 
 namespace peakhaven {
 namespace {
@@ -10,13 +10,13 @@ void build(Room& room) {
     room.marksMap();
     room.resumesHere();
     room.background("images/chapter2/2-31.jpg");
-    room.back({.to = "2.2-23", .walk = Walk::outdoors});
+    const Area back = room.back({.to = "2.2-23", .walk = Walk::outdoors});
     room.exit({.area = toChestRoom, .to = "2.2-32", .walk = Walk::indoors});
     room.detail({100, 100, 100, 100}, "You check those clay pots, but don't find anything useful.");
     room.hints({
         {scenes(32, 33), Point{350, 120}},
-        {scenesUpTo(31), backArrowHint},
-        {scenesFrom(34), backArrowHint},
+        {scenesUpTo(31), back},
+        {scenesFrom(34), back},
     });
 }
 

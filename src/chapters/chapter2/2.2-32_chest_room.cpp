@@ -1,7 +1,7 @@
 // The chest room. The chest leads to its lock of three gems while it is shut, and into the open chest once the
 // lock has opened it.
-#include "chapters/chapter2/frame.h"
 #include "chapters/chapter2/keys.h"
+#include "chapters/common/room.h"
 #include "overlay/world.h"
 
 namespace peakhaven {
@@ -23,11 +23,11 @@ void build(Room& room) {
     room.background("images/chapter2/2-32a.jpg");
     room.picture("images/chapter2/2-32b.jpg", {242, 205}, {194, 230}).setVisible(room.is(gemChestUnlocked));
     room.onTouch(room.area(chest), [&room](Phase phase, Point at) { touchChest(room, phase, at); });
-    room.back({.to = "2.2-31", .walk = Walk::outdoors});
+    const Area back = room.back({.to = "2.2-31", .walk = Walk::outdoors});
     room.hints({
         {scene(33), Point{270, 180}},
-        {scenesUpTo(32), backArrowHint},
-        {scenesFrom(34), backArrowHint},
+        {scenesUpTo(32), back},
+        {scenesFrom(34), back},
     });
 }
 

@@ -1,7 +1,7 @@
 // The chest's lock: three sockets, one for each big gem, filled in any order. With the third gem in, the chest
 // opens and the open chest shows a second later.
-#include "chapters/chapter2/frame.h"
 #include "chapters/chapter2/keys.h"
+#include "chapters/common/room.h"
 
 namespace peakhaven {
 namespace {
@@ -25,15 +25,15 @@ void build(Room& room) {
          .emptyHand = "The chest is locked.",
          .open = gemChestUnlocked,
          .to = "2.2-33b"});
-    room.back({.to = "2.2-32"});
+    const Area back = room.back({.to = "2.2-32"});
     room.hints({
-        {scenesUpTo(32), backArrowHint},
-        {scenesFrom(34), backArrowHint},
+        {scenesUpTo(32), back},
+        {scenesFrom(34), back},
         {step(33, "use gem 1"), atTheLock, withBackpack},
         {step(33, "use gem 2"), atTheLock, withBackpack},
         {step(33, "use gem 3"), atTheLock, withBackpack},
         // Resumed here once the chest has opened, the key waits behind the way back.
-        {step(33, "get key"), backArrowHint},
+        {step(33, "get key"), back},
     });
 }
 

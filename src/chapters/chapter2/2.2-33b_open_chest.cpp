@@ -1,5 +1,5 @@
 // The open chest, with the chest key in it.
-#include "chapters/chapter2/frame.h"
+#include "chapters/common/room.h"
 
 namespace peakhaven {
 namespace {
@@ -16,10 +16,10 @@ void build(Room& room) {
                  .area = {85, 102, 100, 56},
                  .emptyPatch = "images/chapter2/2-33f.jpg",
                  .found = "You've found a key."});
-    room.back({.to = "2.2-32", .walk = Walk::indoors});
+    const Area back = room.back({.to = "2.2-32", .walk = Walk::indoors});
     room.hints({
-        {scenesUpTo(32), backArrowHint},
-        {scenesFrom(34), backArrowHint},
+        {scenesUpTo(32), back},
+        {scenesFrom(34), back},
         {step(33, "get key"), Point{140, 120}},
     });
 }

@@ -1,5 +1,5 @@
 // The fork where the way goes up into the upper city, with the table room aside on the right.
-#include "chapters/chapter2/frame.h"
+#include "chapters/common/room.h"
 
 namespace peakhaven {
 namespace {
@@ -11,13 +11,13 @@ void build(Room& room) {
     room.marksMap();
     room.resumesHere();
     room.background("images/chapter2/2-34.jpg");
-    room.back({.to = "2.2-22", .walk = Walk::outdoors});
+    const Area back = room.back({.to = "2.2-22", .walk = Walk::outdoors});
     room.exit({.area = wayUp, .to = "2.2-37", .walk = Walk::outdoors});
     room.exit({.area = toTableRoom, .to = "2.2-35", .walk = Walk::outdoors});
     room.hints({
         {scenes(35, 36), Point{360, 200}},
         {scenesFrom(37), Point{210, 180}},
-        {scenesUpTo(34), backArrowHint},
+        {scenesUpTo(34), back},
     });
 }
 

@@ -1,6 +1,6 @@
 // The table room off the fork; the ruby apple lies on its table.
-#include "chapters/chapter2/frame.h"
 #include "chapters/chapter2/keys.h"
+#include "chapters/common/room.h"
 
 namespace peakhaven {
 namespace {
@@ -12,12 +12,12 @@ void build(Room& room) {
     room.marksMap();
     room.resumesHere();
     room.background("images/chapter2/2-35.jpg");
-    room.back({.to = "2.2-34", .walk = Walk::outdoors});
+    const Area back = room.back({.to = "2.2-34", .walk = Walk::outdoors});
     room.exit({.area = table, .to = "2.2-36", .walk = Walk::outdoors});
     room.hints({
         {scene(36), Point{260, 180}},
-        {scenesUpTo(35), backArrowHint},
-        {scenesFrom(37), backArrowHint},
+        {scenesUpTo(35), back},
+        {scenesFrom(37), back},
     });
 }
 

@@ -1,6 +1,6 @@
 // The table with the ruby apple, in the shade that darkens the whole close-up.
-#include "chapters/chapter2/frame.h"
 #include "chapters/chapter2/keys.h"
+#include "chapters/common/room.h"
 
 namespace peakhaven {
 namespace {
@@ -18,10 +18,10 @@ void build(Room& room) {
                  .picture = "images/chapter2/2-36_ruby-apple.png",
                  .area = apple});
     room.background("images/chapter2/2-36_shadow.png").setBlend(Blend::multiply);
-    room.back({.to = "2.2-35", .walk = Walk::outdoors});
+    const Area back = room.back({.to = "2.2-35", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(35), backArrowHint},
-        {scenesFrom(37), backArrowHint},
+        {scenesUpTo(35), back},
+        {scenesFrom(37), back},
         {step(36, "get apple"), Point{240, 160}},
     });
 }

@@ -1,6 +1,6 @@
 // The Armory square, a crossroads: the hub behind, the west rooms to the left, the north wing ahead, and on the
 // right the Armory door, where a guard stands until the military scroll has got the traveller past him.
-#include "chapters/chapter2/frame.h"
+#include "chapters/common/room.h"
 
 namespace peakhaven {
 namespace {
@@ -29,9 +29,9 @@ void build(Room& room) {
     Node guard = room.picture("images/chapter2/2-53b.jpg", {375, 180}, {70, 140});
     guard.setVisible(room.is(soldierGuarding));
     room.onTap(guard, [&room](Point at) { enterDoor(room, at); });
-    room.back({.to = "2.2-37", .walk = Walk::outdoors});
+    const Area back = room.back({.to = "2.2-37", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(52), backArrowHint},
+        {scenesUpTo(52), back},
         {scenes(54, 55), Point{420, 160}},
         {scenes(56, 68), Point{100, 160}},
         {scenesFrom(69), Point{330, 160}},

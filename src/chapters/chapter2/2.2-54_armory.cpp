@@ -1,7 +1,7 @@
 // The Armory. A row of shields, moved aside, uncovers the blade box, whose close-up holds the seven-blade puzzle
 // and the sword of Ares. The box leads there until the sword is taken.
-#include "chapters/chapter2/frame.h"
 #include "chapters/chapter2/keys.h"
+#include "chapters/common/room.h"
 
 namespace peakhaven {
 namespace {
@@ -49,7 +49,7 @@ void build(Room& room) {
     room.onTap(armory.shieldsArea, [&room, &armory](Point) { moveShields(room, armory); });
     armory.emptyBox = room.picture("images/chapter2/2-54d.jpg", bladeBox);
     armory.emptyBox.setVisible(moved && solved && !room.is(swordInBox));
-    room.back({.to = "2.2-53", .walk = Walk::outdoors});
+    const Area back = room.back({.to = "2.2-53", .walk = Walk::outdoors});
     room.details({
         {{60, 180, 240, 80}, "That all looks like regular chest armor."},
         {{200, 110, 150, 60}, "Just a bunch of soldier helmets."},
@@ -57,8 +57,8 @@ void build(Room& room) {
     });
     room.hints({
         {scene(55), Point{120, 140}},
-        {scenesUpTo(53), backArrowHint},
-        {scenesFrom(55), backArrowHint},
+        {scenesUpTo(53), back},
+        {scenesFrom(55), back},
         {step(54, "move shields"), Point{120, 140}},
     });
 }

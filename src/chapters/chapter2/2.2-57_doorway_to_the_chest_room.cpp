@@ -1,6 +1,6 @@
 // The room before the chest room: its doorway leads into the room of shelves and the chest, the arrow on the
 // right to the room of the snake column.
-#include "chapters/chapter2/frame.h"
+#include "chapters/common/room.h"
 
 namespace peakhaven {
 namespace {
@@ -11,12 +11,12 @@ void build(Room& room) {
     room.resumesHere();
     room.background("images/chapter2/2-57.jpg");
     room.exit({.area = doorway, .to = "2.2-58", .walk = Walk::indoors});
-    room.back({.to = "2.2-56", .walk = Walk::outdoors});
+    const Area back = room.back({.to = "2.2-56", .walk = Walk::outdoors});
     room.back({.to = "2.2-61", .walk = Walk::outdoors, .arrow = BackArrow::smoothRight});
     room.hints({
         {scenes(58, 60), Point{195, 110}},
-        {scenesUpTo(56), backArrowHint},
-        {scenesFrom(58), backArrowHint},
+        {scenesUpTo(56), back},
+        {scenesFrom(58), back},
     });
 }
 

@@ -1,7 +1,7 @@
 // The room of shelves and the chest. The chest leads to its lock until both holes are filled, and to the open
 // chest from then on.
-#include "chapters/chapter2/frame.h"
 #include "chapters/chapter2/keys.h"
+#include "chapters/common/room.h"
 #include "overlay/world.h"
 
 namespace peakhaven {
@@ -22,12 +22,12 @@ void build(Room& room) {
     room.background("images/chapter2/2-58a.jpg");
     room.picture("images/chapter2/2-58b.jpg", {375, 240}, {190, 80}).setVisible(room.is(chestUnlocked));
     room.onTouch(room.area(chest), [&room](Phase phase, Point at) { touchChest(room, phase, at); });
-    room.back({.to = "2.2-57", .walk = Walk::outdoors});
+    const Area back = room.back({.to = "2.2-57", .walk = Walk::outdoors});
     room.detail({140, 40, 320, 160}, "You look through the shelves, but find nothing to use.");
     room.hints({
         {scenes(59, 60), Point{370, 260}},
-        {scenesUpTo(58), backArrowHint},
-        {scenesFrom(61), backArrowHint},
+        {scenesUpTo(58), back},
+        {scenesFrom(61), back},
     });
 }
 

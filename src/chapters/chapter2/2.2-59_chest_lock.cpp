@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 
-#include "chapters/chapter2/frame.h"
 #include "chapters/chapter2/keys.h"
+#include "chapters/common/room.h"
 
 namespace peakhaven {
 namespace {
@@ -67,10 +67,10 @@ void build(Room& room) {
         picture.setVisible(room.is(hole.filled));
         room.onTap(room.area(hole.area), [&room, &hole, picture](Point) { tapHole(room, hole, picture); });
     }
-    room.back({.to = "2.2-58"});
+    const Area back = room.back({.to = "2.2-58"});
     room.hints({
-        {scenesUpTo(58), backArrowHint},
-        {scenesFrom(60), backArrowHint},
+        {scenesUpTo(58), back},
+        {scenesFrom(60), back},
         {step(59, "use magnet 1"), Point{35, 160}, withBackpack},
         {step(59, "use magnet 2"), Point{365, 160}, withBackpack},
     });

@@ -1,5 +1,5 @@
 // The open chest, with the purple gear for the gear-train door.
-#include "chapters/chapter2/frame.h"
+#include "chapters/common/room.h"
 
 namespace peakhaven {
 namespace {
@@ -16,10 +16,10 @@ void build(Room& room) {
                  .picture = "images/chapter2/2-60b.jpg",
                  .area = gear,
                  .found = "You've found a gear."});
-    room.back({.to = "2.2-58", .walk = Walk::indoors});
+    const Area back = room.back({.to = "2.2-58", .walk = Walk::indoors});
     room.hints({
-        {scenesUpTo(59), backArrowHint},
-        {scenesFrom(61), backArrowHint},
+        {scenesUpTo(59), back},
+        {scenesFrom(61), back},
         {step(60, "get gear"), Point{275, 130}},
     });
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "chapters/chapter2/frame.h"
+#include "chapters/common/room.h"
 
 namespace peakhaven {
 namespace {
@@ -81,11 +81,11 @@ void build(Room& room) {
     room.onTap(column.snakeArea, [&room](Point) {
         room.say("It's a stone snake wrapped around the column. It looks hungry.", Text::cyan);
     });
-    room.back({.to = "2.2-61", .walk = Walk::outdoors});
+    const Area back = room.back({.to = "2.2-61", .walk = Walk::outdoors});
     room.detail({300, 130, 150, 140}, "The vase is covered in spider webs, but empty all the same.");
     room.hints({
-        {scenesUpTo(62), backArrowHint},
-        {scenesFrom(64), backArrowHint},
+        {scenesUpTo(62), back},
+        {scenesFrom(64), back},
         {step(63, "use apple"), Point{250, 90}, withBackpack},
         {step(63, "get gem"), Point{250, 180}},
     });

@@ -1,6 +1,6 @@
 // The entrance room of the north wing: the way left to the door without a knob, the way right to the corridor of
 // two locked doors.
-#include "chapters/chapter2/frame.h"
+#include "chapters/common/room.h"
 
 namespace peakhaven {
 namespace {
@@ -13,9 +13,9 @@ void build(Room& room) {
     room.background("images/chapter2/2-69.jpg");
     room.exit({.area = wayLeft, .to = "2.2-70", .walk = Walk::outdoors});
     room.exit({.area = wayRight, .to = "2.2-74", .walk = Walk::outdoors});
-    room.back({.to = "2.2-53", .walk = Walk::outdoors});
+    const Area back = room.back({.to = "2.2-53", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(69), backArrowHint},
+        {scenesUpTo(69), back},
         {scenes(70, 73), Point{180, 160}},
         {scenesFrom(74), Point{320, 140}},
     });

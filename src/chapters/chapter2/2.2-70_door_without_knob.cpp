@@ -1,7 +1,7 @@
 // The room of the door whose knob is missing, passed through on the way to the gem box. Without the knob the door
 // leads to its close-up; the first visit after the knob is fitted opens it, and the open door leads on.
-#include "chapters/chapter2/frame.h"
 #include "chapters/chapter2/keys.h"
+#include "chapters/common/room.h"
 
 namespace peakhaven {
 namespace {
@@ -29,11 +29,11 @@ void build(Room& room) {
             room.go("2.2-71", Walk::silent, at);
         }
     });
-    room.back({.to = "2.2-69", .walk = Walk::outdoors});
+    const Area back = room.back({.to = "2.2-69", .walk = Walk::outdoors});
     room.hints({
         {scenes(71, 73), Point{260, 160}},
-        {scenesUpTo(69), backArrowHint},
-        {scenesFrom(71), backArrowHint},
+        {scenesUpTo(69), back},
+        {scenesFrom(71), back},
     });
 }
 

@@ -1,7 +1,7 @@
 // The door's close-up, where its knob is missing. The door knob from the rock safe fits, fades in, and the scene
 // goes back to the room by itself, where the door opens.
-#include "chapters/chapter2/frame.h"
 #include "chapters/chapter2/keys.h"
+#include "chapters/common/room.h"
 
 namespace peakhaven {
 namespace {
@@ -28,10 +28,10 @@ void build(Room& room) {
     Node knob = room.picture("images/chapter2/2-71b.jpg", knobPlace);
     knob.setVisible(room.is(doorKnobOn)).setHitTestable(true);
     room.onTap(knob, [&room, knob](Point) { tapKnobPlace(room, knob); });
-    room.back({.to = "2.2-70", .walk = Walk::outdoors});
+    const Area back = room.back({.to = "2.2-70", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(70), backArrowHint},
-        {scenesFrom(72), backArrowHint},
+        {scenesUpTo(70), back},
+        {scenesFrom(72), back},
         {step(71, "use door knob"), Point{220, 150}, withBackpack},
     });
 }

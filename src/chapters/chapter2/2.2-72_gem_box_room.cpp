@@ -1,7 +1,7 @@
 // The room of the gem box, behind the door that took the knob. The box leads to its memory puzzle, also once it
 // stands open.
-#include "chapters/chapter2/frame.h"
 #include "chapters/chapter2/keys.h"
+#include "chapters/common/room.h"
 
 namespace peakhaven {
 namespace {
@@ -14,10 +14,10 @@ void build(Room& room) {
     room.background("images/chapter2/2-72a.jpg");
     room.picture("images/chapter2/2-72b.jpg", gemBox).setVisible(room.is(gemBoxSolved));
     room.exit({.area = gemBox, .to = "2.2-73", .touch = true});
-    room.back({.to = "2.2-69", .walk = Walk::outdoors});
+    const Area back = room.back({.to = "2.2-69", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(72), backArrowHint},
-        {scenesFrom(74), backArrowHint},
+        {scenesUpTo(72), back},
+        {scenesFrom(74), back},
         {scene(73), Point{170, 150}},
     });
 }

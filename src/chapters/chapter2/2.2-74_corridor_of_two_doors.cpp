@@ -1,6 +1,6 @@
 // The corridor of the north wing with two locked doors: the left one to the rock safe, the right one to the
 // storeroom.
-#include "chapters/chapter2/frame.h"
+#include "chapters/common/room.h"
 
 namespace peakhaven {
 namespace {
@@ -13,9 +13,9 @@ void build(Room& room) {
     room.background("images/chapter2/2-74.jpg");
     room.exit({.area = leftDoor, .to = "2.2-75", .walk = Walk::outdoors});
     room.exit({.area = rightDoor, .to = "2.2-77", .walk = Walk::outdoors});
-    room.back({.to = "2.2-69", .walk = Walk::outdoors});
+    const Area back = room.back({.to = "2.2-69", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(73), backArrowHint},
+        {scenesUpTo(73), back},
         {scenes(75, 76), Point{60, 180}},
         {scenes(77, 79), Point{370, 200}},
     });

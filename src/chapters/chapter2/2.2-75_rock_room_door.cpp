@@ -1,5 +1,5 @@
 // The locked door before the wall of rocks. The grape barrel key from the storeroom opens it.
-#include "chapters/chapter2/frame.h"
+#include "chapters/common/room.h"
 
 namespace peakhaven {
 namespace {
@@ -16,11 +16,11 @@ void build(Room& room) {
                      .step = {2, 75, "use key"},
                      .to = "2.2-76",
                      .openPicture = "images/chapter2/2-75b.jpg"});
-    room.back({.to = "2.2-74", .walk = Walk::outdoors});
+    const Area back = room.back({.to = "2.2-74", .walk = Walk::outdoors});
     room.hints({
         {scene(76), Point{230, 120}},
-        {scenesUpTo(74), backArrowHint},
-        {scenesFrom(76), backArrowHint},
+        {scenesUpTo(74), back},
+        {scenesFrom(76), back},
         {step(75, "use key"), Point{260, 140}, withBackpack},
     });
 }

@@ -1,5 +1,5 @@
 // The locked door of the storeroom. The key from the chest of the middle city opens it.
-#include "chapters/chapter2/frame.h"
+#include "chapters/common/room.h"
 
 namespace peakhaven {
 namespace {
@@ -16,11 +16,11 @@ void build(Room& room) {
                      .step = {2, 77, "use key"},
                      .to = "2.2-78",
                      .openPicture = "images/chapter2/2-77b.jpg"});
-    room.back({.to = "2.2-74", .walk = Walk::outdoors});
+    const Area back = room.back({.to = "2.2-74", .walk = Walk::outdoors});
     room.hints({
         {scenes(78, 79), Point{240, 160}},
-        {scenesUpTo(76), backArrowHint},
-        {scenesFrom(78), backArrowHint},
+        {scenesUpTo(76), back},
+        {scenesFrom(78), back},
         {step(77, "use key"), Point{180, 160}, withBackpack},
     });
 }

@@ -1,5 +1,5 @@
 // The storeroom of barrels and crates. One barrel leads to its close-up, where the grape barrel key lies.
-#include "chapters/chapter2/frame.h"
+#include "chapters/common/room.h"
 
 namespace peakhaven {
 namespace {
@@ -10,15 +10,15 @@ void build(Room& room) {
     room.resumesHere();
     room.background("images/chapter2/2-78.jpg");
     room.exit({.area = barrel, .to = "2.2-79", .walk = Walk::indoors});
-    room.back({.to = "2.2-77", .walk = Walk::outdoors});
+    const Area back = room.back({.to = "2.2-77", .walk = Walk::outdoors});
     room.details({
         {{120, 0, 300, 160}, "Just a bunch of barrels and crates."},
         {{110, 160, 110, 80}, "You look in that barrel, but find nothing."},
     });
     room.hints({
         {scene(79), Point{290, 190}},
-        {scenesUpTo(78), backArrowHint},
-        {scenesFrom(80), backArrowHint},
+        {scenesUpTo(78), back},
+        {scenesFrom(80), back},
     });
 }
 

@@ -1,5 +1,5 @@
 // The barrel of the storeroom, close up, with the grape barrel key in it.
-#include "chapters/chapter2/frame.h"
+#include "chapters/common/room.h"
 
 namespace peakhaven {
 namespace {
@@ -16,10 +16,10 @@ void build(Room& room) {
                  .picture = "images/chapter2/2-79b.jpg",
                  .area = key,
                  .found = "You've found a key."});
-    room.back({.to = "2.2-78", .walk = Walk::indoors});
+    const Area back = room.back({.to = "2.2-78", .walk = Walk::indoors});
     room.hints({
-        {scenesUpTo(78), backArrowHint},
-        {scenesFrom(80), backArrowHint},
+        {scenesUpTo(78), back},
+        {scenesFrom(80), back},
         {step(79, "get key"), Point{220, 200}},
     });
 }
