@@ -1,0 +1,18 @@
+#pragma once
+
+// The save keys that more than one scene of chapter 4 reads or writes, in the order of their scenes. A key that
+// only one scene uses is declared in that scene's file.
+
+#include "chapters/common/room.h"
+
+namespace peakhaven {
+
+inline constexpr Flag tridentDoorSolved{"4-4_puzzleSolved"};
+inline constexpr Flag drawersSolved{"4-15_puzzleSolved"};
+inline constexpr Flag jigsawSolved{"4-21_puzzleSolved"};
+inline constexpr Flag layeredDoorSolved{"4-27_puzzleSolved"};
+inline constexpr Flag gateMedallionInPlace{"4-51_medallionInPlace"};
+inline constexpr Flag gateLockSolved{"4-51_puzzleSolved"};
+inline constexpr Flag gateLockJustSolved{"4-51_justSolved"};
+
+}  // namespace peakhaven
