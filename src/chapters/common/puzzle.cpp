@@ -39,8 +39,8 @@ void Puzzle::setPlayable(bool playable) {
 
 void Puzzle::saveWin() {
     won_ = true;
-    set(form_.solved, 1);
-    done(form_.step);
+    if (kept()) set(form_.solved, 1);
+    if (!form_.step.detail.empty()) done(form_.step);
     setOwl(world(), OwlMode::path);
     if (form_.justSolved) set(*form_.justSolved, 1);
     if (earn_) earn_();
@@ -107,7 +107,7 @@ public:
         puzzle_ = std::make_unique<Puzzle>(world, name_, view, form_);
         Puzzle& puzzle = *puzzle_;
         world.owl.owlText = std::string{form_.instruction};
-        puzzle.owns({form_.solved});
+        if (!form_.solved.key.empty()) puzzle.owns({form_.solved});
         if (form_.justSolved) puzzle.owns({*form_.justSolved});
         cancelAllTimers(world.shell);
         cancelAllTransitions(world.shell);

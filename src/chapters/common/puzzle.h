@@ -13,9 +13,11 @@
 namespace peakhaven {
 
 struct PuzzleForm {
-    std::string_view instruction;    // the owl's question button shows it
-    Flag solved;                     // "..._puzzleSolved"
-    Step step;                       // its "solve puzzle" row
+    std::string_view instruction;  // the owl's question button shows it
+    // "..._puzzleSolved" and its "solve puzzle" row. A puzzle whose win is kept nowhere (the game goes on at once
+    // into scenes that record nothing) leaves both empty, and is played afresh on every visit.
+    Flag solved;
+    Step step;
     Back back;                       // the way back to its room
     std::optional<Flag> justSolved;  // hands the opening over to the room, and goes back there by itself
     Millis returnAfter = 2000;
@@ -26,7 +28,7 @@ class Puzzle : public Room {
 public:
     Puzzle(World& world, std::string name, Group view, const PuzzleForm& form);
 
-    [[nodiscard]] bool solved() const { return won_ || is(form_.solved); }
+    [[nodiscard]] bool solved() const { return won_ || (kept() && is(form_.solved)); }
     [[nodiscard]] bool locked() const { return locked_; }
 
     // How the owl's solve moves the board into its solution, and how its reset moves it back; each calls `done`
@@ -53,6 +55,7 @@ public:
     void lock(bool locked);
 
 private:
+    [[nodiscard]] bool kept() const { return !form_.solved.key.empty(); }
     void saveWin();
     void showWin();
     void stopMoves();
