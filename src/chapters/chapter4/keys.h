@@ -8,6 +8,8 @@
 namespace peakhaven {
 
 inline constexpr Flag tridentDoorSolved{"4-4_puzzleSolved"};
+inline constexpr Flag carvingNecklacePlaced{"4-6_puzzleSolved"};
+inline constexpr Flag carvingJustSolved{"4-6_justSolved"};
 inline constexpr Flag drawersSolved{"4-15_puzzleSolved"};
 inline constexpr Flag jigsawSolved{"4-21_puzzleSolved"};
 inline constexpr Flag layeredDoorSolved{"4-27_puzzleSolved"};
