@@ -5,6 +5,7 @@
 
 #include <array>
 #include <random>
+#include <tuple>
 
 #include "menus/frame.h"
 #include "platform/social.h"
