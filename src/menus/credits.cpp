@@ -43,7 +43,7 @@ constexpr std::array credits{
     Credit{400, CreditKind::heading, "Pictures"},
     Credit{424, CreditKind::entry, "POV-Ray, librsvg and ImageMagick"},
     Credit{468, CreditKind::heading, "Translations"},
-    Credit{492, CreditKind::entry, "gettext"},
+    Credit{492, CreditKind::entry, "gettext PO files"},
     Credit{536, CreditKind::heading, "Sounds and music"},
     Credit{560, CreditKind::entry, "SoX, abc2midi, FluidSynth and LAME"},
     Credit{686, CreditKind::soundCredits, "Every sound and tune"},
