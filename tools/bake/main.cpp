@@ -1,0 +1,230 @@
+// peakhaven-bake: makes assets/ from the text sources in art/. Scenes are rendered by POV-Ray at twice the design
+// size, SVG drawn by rsvg-convert, and ImageMagick cuts, blends and scales what they yield. Only what changed is
+// made again; scripts/bake installs the tools and runs this.
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <thread>
+
+#include "bake/plan.h"
+#include "bake/recipe.h"
+#include "bake/run.h"
+
+namespace fs = std::filesystem;
+using namespace peakhaven::bake;
+
+namespace {
+
+struct Options {
+    bool draft = false;
+    bool force = false;
+    int jobs = 0;
+    std::string pattern;
+    std::string sheet;
+    Folders folders{"art", "assets", "art/.cache"};
+};
+
+std::string geometry(const Rect& rect, int scale) {
+    return fmt::format("{}x{}+{}+{}", rect.width * scale, rect.height * scale, rect.x * scale, rect.y * scale);
+}
+
+// What keeps a picture small: JPEG at a quality that shows no blocks on a phone; PNG as small as lossless goes.
+Command encode(Command command, const std::string& name) {
+    if (name.ends_with(".jpg")) {
+        command.insert(command.end(), {"-strip", "-interlace", "none", "-sampling-factor", "4:2:0", "-quality", "86"});
+    } else {
+        command.insert(command.end(), {"-strip", "-define", "png:compression-level=9"});
+    }
+    return command;
+}
+
+std::vector<Task> textureTasks(const std::vector<Recipe>& recipes, const Plan& plan, const Folders& folders) {
+    std::vector<Task> tasks;
+    std::set<const Recipe*> wanted;
+    for (const Render& render : plan.renders) wanted.insert(render.recipe);
+    for (const Recipe* recipe : wanted) {
+        for (const fs::path& texture : recipe->textures) {
+            const fs::path out = folders.cache / "textures" / recipe->source.stem() /
+                                 texture.filename().replace_extension(".png");
+            fs::create_directories(out.parent_path());
+            tasks.push_back({texture.filename().string(),
+                             {},
+                             {{"rsvg-convert", fs::absolute(texture).string(), "-o", fs::absolute(out).string()}},
+                             folders.cache / "logs" / (recipe->source.stem().string() + "-textures.log"),
+                             {}});
+        }
+    }
+    (void)recipes;
+    return tasks;
+}
+
+std::vector<Task> renderTasks(const Plan& plan, const Options& options, int threads) {
+    std::vector<Task> tasks;
+    const Folders& folders = options.folders;
+    for (const Render& render : plan.renders) {
+        const Yield& yield = *render.yield;
+        const fs::path source = fs::absolute(render.recipe->source);
+        const fs::path out = fs::absolute(render.file);
+        fs::create_directories(out.parent_path());
+        const int scale = options.draft ? 1 : 2;
+        std::string title = render.recipe->source.string();
+        for (const auto& [key, value] : yield.state) title += fmt::format(" {}={}", key, value);
+        if (yield.clock) title += fmt::format(" clock={:.3f}", *yield.clock);
+        Task task{title, source.parent_path(), {}, folders.cache / "logs" / (render.fingerprint + ".log"), {}};
+        if (source.extension() == ".svg") {
+            task.commands.push_back({"rsvg-convert", "-w", std::to_string(yield.width * 2), "-h",
+                                     std::to_string(yield.height * 2), source.string(), "-o", out.string()});
+        } else {
+            Command povray{"povray",
+                           "+I" + source.string(),
+                           "+O" + out.string(),
+                           "+FN",
+                           fmt::format("+W{}", yield.width * scale),
+                           fmt::format("+H{}", yield.height * scale),
+                           "-D",
+                           "-V",
+                           "-GA",
+                           fmt::format("+WT{}", threads),
+                           "+L" + fs::absolute(folders.art / "kit").string(),
+                           "+L" + fs::absolute(folders.cache / "textures" / render.recipe->source.stem()).string()};
+            if (options.draft) {
+                povray.insert(povray.end(), {"-A", "Declare=Draft=1"});
+            } else {
+                povray.insert(povray.end(), {"+A0.3", "+AM2", "+R2"});
+            }
+            if (yield.alpha) povray.push_back("+UA");
+            if (yield.clock) povray.push_back(fmt::format("+K{}", *yield.clock));
+            for (const auto& [key, value] : yield.state) povray.push_back(fmt::format("Declare={}={}", key, value));
+            task.commands.push_back(std::move(povray));
+            if (options.draft) task.commands.push_back({"mogrify", "-resize", "200%", out.string()});
+        }
+        tasks.push_back(std::move(task));
+    }
+    return tasks;
+}
+
+// A patch's mask: white inside, fading to black over its rim, so that the patch's edge is the picture beneath.
+fs::path maskFor(const Yield& yield, const Folders& folders, std::vector<Command>& commands) {
+    const Rect& crop = *yield.crop;
+    const int rim = std::clamp(std::min(crop.width, crop.height) / 6, 2, 8) * 2;
+    const fs::path mask = fs::absolute(
+        folders.cache / "masks" /
+        fmt::format("{}x{}-{}-{}-{}-{}-{}.png", yield.width, yield.height, crop.x, crop.y, crop.width, crop.height, rim));
+    fs::create_directories(mask.parent_path());
+    commands.push_back({"convert", "-size", fmt::format("{}x{}", yield.width * 2, yield.height * 2), "xc:black",
+                        "-fill", "white", "-draw",
+                        fmt::format("rectangle {},{} {},{}", crop.x * 2 + rim, crop.y * 2 + rim,
+                                    (crop.x + crop.width) * 2 - rim - 1, (crop.y + crop.height) * 2 - rim - 1),
+                        "-blur", fmt::format("0x{}", rim / 2), mask.string()});
+    return mask;
+}
+
+std::vector<Task> yieldTasks(Plan& plan, const Folders& folders, Manifest& manifest) {
+    std::vector<Task> tasks;
+    for (const Job& job : plan.jobs) {
+        const Yield& yield = *job.yield;
+        const fs::path one = fs::absolute(folders.assets / yield.name);
+        const fs::path two = fs::absolute(folders.assets / doubleName(yield.name));
+        fs::create_directories(one.parent_path());
+        const std::string render = fs::absolute(plan.renderFiles.at(job.render)).string();
+        Task task{yield.name, {}, {}, folders.cache / "logs" / (job.fingerprint + ".log"), {}};
+        Command cut{"convert"};
+        if (!yield.over.empty()) {
+            const fs::path mask = maskFor(yield, folders, task.commands);
+            cut.insert(cut.end(), {fs::absolute(plan.renderFiles.at(job.base)).string(), render, mask.string(),
+                                   "-composite"});
+        } else {
+            cut.push_back(render);
+        }
+        if (yield.crop) cut.insert(cut.end(), {"-crop", geometry(*yield.crop, 2), "+repage"});
+        if (!yield.alpha) cut.insert(cut.end(), {"-background", "black", "-alpha", "remove"});
+        task.commands.push_back(encode(cut, yield.name));
+        task.commands.back().push_back(two.string());
+        task.commands.push_back(encode({"convert", two.string(), "-resize", "50%"}, yield.name));
+        task.commands.back().push_back(one.string());
+        task.done = [&manifest, name = yield.name, print = job.fingerprint] { manifest[name] = print; };
+        tasks.push_back(std::move(task));
+    }
+    return tasks;
+}
+
+int makeSheet(const Options& options) {
+    const fs::path folder = options.folders.assets / options.sheet;
+    std::vector<std::string> pictures;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().string();
+        if (name.find("@2x") == std::string::npos && (name.ends_with(".jpg") || name.ends_with(".png")))
+            pictures.push_back(name);
+    }
+    std::ranges::sort(pictures);
+    if (pictures.empty()) {
+        fmt::print(stderr, "bake: {} holds no pictures\n", folder.string());
+        return 1;
+    }
+    std::string stem = options.sheet;
+    std::ranges::replace(stem, '/', '-');
+    const fs::path sheet = options.folders.cache / ("sheet-" + stem + ".png");
+    fs::create_directories(sheet.parent_path());
+    Task task{sheet.string(), {}, {}, options.folders.cache / "logs" / "sheet.log", {}};
+    Command montage{"montage", "-label", "%t"};
+    montage.insert(montage.end(), pictures.begin(), pictures.end());
+    montage.insert(montage.end(), {"-tile", "6x", "-geometry", "240x160+6+6", "-background", "#202020", "-fill",
+                                   "#e0e0e0", "-pointsize", "14", sheet.string()});
+    task.commands.push_back(std::move(montage));
+    std::vector<Task> tasks{std::move(task)};
+    const int failed = runTasks(tasks, 1, "sheet");
+    if (failed == 0) fmt::print("{} pictures laid out in {}\n", pictures.size(), sheet.string());
+    return failed == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App app{"Makes assets/ from the sources in art/: only what changed, on every core."};
+    app.add_flag("--draft", options.draft, "quick renders at design size, recorded so that a full bake redoes them");
+    app.add_flag("--force", options.force, "make the matching yields again even where nothing changed");
+    app.add_option("--jobs", options.jobs, "how many renders run at once (default: one a core)");
+    app.add_option("--sheet", options.sheet, "lay a folder of assets/ out as a contact sheet, e.g. images/chapter1");
+    app.add_option("pattern", options.pattern, "only yields whose name or source matches (a shell pattern or a part)");
+    CLI11_PARSE(app, argc, argv);
+
+    if (!options.sheet.empty()) return makeSheet(options);
+    try {
+        const Folders& folders = options.folders;
+        const std::vector<Recipe> recipes = readRecipes(folders.art);
+        const fs::path manifestFile = folders.art / "baked.txt";
+        Manifest manifest = readManifest(manifestFile);
+        Plan plan = makePlan(recipes, folders, manifest, options.pattern, options.draft, options.force);
+        fmt::print("bake: {} to make from {} renders, {} up to date\n", plan.jobs.size(), plan.renders.size(),
+                   plan.upToDate);
+        const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+        const int jobs = options.jobs > 0 ? options.jobs : cores;
+        // Few renders share the cores among them; many run one thread each, which wastes nothing on waiting.
+        const int renders = std::max(1, std::min<int>(jobs, static_cast<int>(plan.renders.size())));
+        const int threads = std::max(1, cores / renders);
+
+        int failed = 0;
+        std::vector<Task> textures = textureTasks(recipes, plan, folders);
+        failed += runTasks(textures, jobs, "texture");
+        std::vector<Task> renderList = renderTasks(plan, options, threads);
+        failed += runTasks(renderList, renders, "render");
+        if (failed == 0) {
+            std::vector<Task> yields = yieldTasks(plan, folders, manifest);
+            failed += runTasks(yields, jobs, "yield");
+        }
+        writeManifest(manifestFile, manifest);
+        if (failed > 0) {
+            fmt::print(stderr, "bake: {} failed\n", failed);
+            return 1;
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bake: {}\n", error.what());
+        return 2;
+    }
+}

@@ -1,0 +1,155 @@
+#include "bake/plan.h"
+
+#include <fmt/format.h>
+#include <fnmatch.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+namespace peakhaven::bake {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Raised whenever what the baker makes of the same sources changes, so that everything is made again.
+constexpr std::string_view bakerVersion = "1";
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error(fmt::format("cannot read {}", file.string()));
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// FNV-1a: enough to tell one version of a source from another; nothing here is kept from an adversary.
+class Fingerprint {
+public:
+    Fingerprint& add(std::string_view bytes) {
+        for (const char byte : bytes) {
+            hash_ ^= static_cast<unsigned char>(byte);
+            hash_ *= 0x100000001b3ULL;
+        }
+        hash_ ^= 0xff;  // a separator, so that "ab"+"c" differs from "a"+"bc"
+        hash_ *= 0x100000001b3ULL;
+        return *this;
+    }
+    std::string hex() const { return fmt::format("{:016x}", hash_); }
+
+private:
+    std::uint64_t hash_ = 0xcbf29ce484222325ULL;
+};
+
+// Adds a scene file and, depth first, every file it includes, each once. An include is looked for beside the file
+// that names it, then in the kit; one found in neither is POV-Ray's own and does not change with the project.
+void addSource(const fs::path& file, const Folders& folders, std::set<fs::path>& seen, Fingerprint& print) {
+    if (!seen.insert(fs::weakly_canonical(file)).second) return;
+    const std::string text = readFile(file);
+    print.add(file.filename().string()).add(text);
+    static const std::regex include(R"re(#include\s+"([^"]+)")re");
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), include); match != std::sregex_iterator();
+         ++match) {
+        const std::string name = (*match)[1];
+        for (const fs::path& folder : {file.parent_path(), folders.art / "kit"}) {
+            if (fs::exists(folder / name)) {
+                addSource(folder / name, folders, seen, print);
+                break;
+            }
+        }
+    }
+}
+
+std::string renderPrint(const Recipe& recipe, const Yield& yield, const Folders& folders, bool draft) {
+    Fingerprint print;
+    print.add(bakerVersion);
+    std::set<fs::path> seen;
+    addSource(recipe.source, folders, seen, print);
+    for (const fs::path& texture : recipe.textures) print.add(texture.filename().string()).add(readFile(texture));
+    for (const auto& [key, value] : yield.state) print.add(fmt::format("{}={}", key, value));
+    if (yield.clock) print.add(fmt::format("clock={}", *yield.clock));
+    print.add(fmt::format("{}x{} alpha={} draft={}", yield.width, yield.height, yield.alpha, draft));
+    return print.hex();
+}
+
+bool matches(const std::string& pattern, const Recipe& recipe, const Yield& yield) {
+    if (pattern.empty()) return true;
+    return fnmatch(pattern.c_str(), yield.name.c_str(), 0) == 0 ||
+           fnmatch(pattern.c_str(), recipe.source.string().c_str(), 0) == 0 ||
+           yield.name.find(pattern) != std::string::npos ||
+           recipe.source.string().find(pattern) != std::string::npos;
+}
+
+}  // namespace
+
+Manifest readManifest(const fs::path& file) {
+    Manifest manifest;
+    std::ifstream in(file);
+    std::string print;
+    std::string name;
+    while (in >> print >> name) manifest[name] = print;
+    return manifest;
+}
+
+void writeManifest(const fs::path& file, const Manifest& manifest) {
+    const fs::path fresh = file.string() + ".new";
+    {
+        std::ofstream out(fresh);
+        out << "# What assets/ holds, by the fingerprint of the sources each file was baked from. Written by "
+               "scripts/bake.\n";
+        for (const auto& [name, print] : manifest) out << print << ' ' << name << '\n';
+        if (!out) throw std::runtime_error(fmt::format("cannot write {}", fresh.string()));
+    }
+    fs::rename(fresh, file);
+}
+
+Plan makePlan(const std::vector<Recipe>& recipes, const Folders& folders, const Manifest& manifest,
+              const std::string& pattern, bool draft, bool force) {
+    Plan plan;
+    std::set<std::string> planned;
+    auto wantRender = [&](const Recipe& recipe, const Yield& yield) {
+        const std::string print = renderPrint(recipe, yield, folders, draft);
+        const fs::path file = folders.cache / "renders" / (print + ".png");
+        plan.renderFiles[print] = file;
+        if (!fs::exists(file) && planned.insert(print).second) plan.renders.push_back({print, &recipe, &yield, file});
+        return print;
+    };
+    for (const Recipe& recipe : recipes) {
+        for (const Yield& yield : recipe.yields) {
+            if (!matches(pattern, recipe, yield)) continue;
+            Job job{&recipe, &yield, {}, {}, {}};
+            job.render = renderPrint(recipe, yield, folders, draft);
+            Fingerprint print;
+            print.add(job.render);
+            if (!yield.over.empty()) {
+                for (const Yield& base : recipe.yields) {
+                    if (base.name == yield.over) job.base = renderPrint(recipe, base, folders, draft);
+                }
+                print.add(job.base);
+            }
+            if (yield.crop) print.add(fmt::format("{},{},{},{}", yield.crop->x, yield.crop->y, yield.crop->width,
+                                                  yield.crop->height));
+            job.fingerprint = print.hex() + (draft ? "-draft" : "");
+            const auto known = manifest.find(yield.name);
+            const bool present =
+                fs::exists(folders.assets / yield.name) && fs::exists(folders.assets / doubleName(yield.name));
+            if (!force && present && known != manifest.end() && known->second == job.fingerprint) {
+                ++plan.upToDate;
+                continue;
+            }
+            wantRender(recipe, yield);
+            if (!yield.over.empty()) {
+                for (const Yield& base : recipe.yields) {
+                    if (base.name == yield.over) wantRender(recipe, base);
+                }
+            }
+            plan.jobs.push_back(std::move(job));
+        }
+    }
+    return plan;
+}
+
+}  // namespace peakhaven::bake

@@ -1,0 +1,56 @@
+#pragma once
+
+// What a bake has to do: the renders the wanted yields come from, each once however many yields share it, and the
+// yields whose sources changed since the files in assets/ were made. A render or yield is known by a fingerprint
+// of everything that goes into it: the source and every file it includes, the state, the size and the quality.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bake/recipe.h"
+
+namespace peakhaven::bake {
+
+struct Folders {
+    std::filesystem::path art;     // the sources; the kit is art/kit
+    std::filesystem::path assets;  // what the game loads
+    std::filesystem::path cache;   // renders and logs, never committed
+};
+
+// One picture that a scene is rendered into, at twice the design size.
+struct Render {
+    std::string fingerprint;
+    const Recipe* recipe = nullptr;
+    const Yield* yield = nullptr;  // the first yield that wants it: its state, clock, size and alpha
+    std::filesystem::path file;
+};
+
+struct Job {
+    const Recipe* recipe = nullptr;
+    const Yield* yield = nullptr;
+    std::string fingerprint;
+    std::string render;  // fingerprints of the render and, for a patch, of the picture it lies over
+    std::string base;
+};
+
+struct Plan {
+    std::vector<Render> renders;  // those not in the cache yet
+    std::vector<Job> jobs;        // the yields to write
+    std::map<std::string, std::filesystem::path> renderFiles;
+    int upToDate = 0;
+};
+
+// The record of what assets/ holds: a fingerprint for each yield's name.
+using Manifest = std::map<std::string, std::string>;
+Manifest readManifest(const std::filesystem::path& file);
+void writeManifest(const std::filesystem::path& file, const Manifest& manifest);
+
+// Plans the yields whose name or source matches `pattern` (a shell pattern; empty for all). With `draft`, renders
+// are quick and small and their yields are recorded as drafts, so that a full bake makes them again.
+Plan makePlan(const std::vector<Recipe>& recipes, const Folders& folders, const Manifest& manifest,
+              const std::string& pattern, bool draft, bool force);
+
+}  // namespace peakhaven::bake
