@@ -2,9 +2,9 @@
 // size, SVG drawn by rsvg-convert, and ImageMagick cuts, blends and scales what they yield. Only what changed is
 // made again; scripts/bake installs the tools and runs this.
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -48,8 +48,8 @@ std::vector<Task> textureTasks(const std::vector<Recipe>& recipes, const Plan& p
     for (const Render& render : plan.renders) wanted.insert(render.recipe);
     for (const Recipe* recipe : wanted) {
         for (const fs::path& texture : recipe->textures) {
-            const fs::path out = folders.cache / "textures" / recipe->source.stem() /
-                                 texture.filename().replace_extension(".png");
+            const fs::path out =
+                folders.cache / "textures" / recipe->source.stem() / texture.filename().replace_extension(".png");
             fs::create_directories(out.parent_path());
             tasks.push_back({texture.filename().string(),
                              {},
@@ -86,8 +86,7 @@ std::vector<Task> renderTasks(const Plan& plan, const Options& options, int thre
                            fmt::format("+W{}", yield.width * scale),
                            fmt::format("+H{}", yield.height * scale),
                            "-D",
-                           "-V",
-                           "-GA",
+                           "-GS",
                            fmt::format("+WT{}", threads),
                            "+L" + fs::absolute(folders.art / "kit").string(),
                            "+L" + fs::absolute(folders.cache / "textures" / render.recipe->source.stem()).string()};
@@ -111,9 +110,9 @@ std::vector<Task> renderTasks(const Plan& plan, const Options& options, int thre
 fs::path maskFor(const Yield& yield, const Folders& folders, std::vector<Command>& commands) {
     const Rect& crop = *yield.crop;
     const int rim = std::clamp(std::min(crop.width, crop.height) / 6, 2, 8) * 2;
-    const fs::path mask = fs::absolute(
-        folders.cache / "masks" /
-        fmt::format("{}x{}-{}-{}-{}-{}-{}.png", yield.width, yield.height, crop.x, crop.y, crop.width, crop.height, rim));
+    const fs::path mask = fs::absolute(folders.cache / "masks" /
+                                       fmt::format("{}x{}-{}-{}-{}-{}-{}.png", yield.width, yield.height, crop.x,
+                                                   crop.y, crop.width, crop.height, rim));
     fs::create_directories(mask.parent_path());
     commands.push_back({"convert", "-size", fmt::format("{}x{}", yield.width * 2, yield.height * 2), "xc:black",
                         "-fill", "white", "-draw",
@@ -135,8 +134,8 @@ std::vector<Task> yieldTasks(Plan& plan, const Folders& folders, Manifest& manif
         Command cut{"convert"};
         if (!yield.over.empty()) {
             const fs::path mask = maskFor(yield, folders, task.commands);
-            cut.insert(cut.end(), {fs::absolute(plan.renderFiles.at(job.base)).string(), render, mask.string(),
-                                   "-composite"});
+            cut.insert(cut.end(),
+                       {fs::absolute(plan.renderFiles.at(job.base)).string(), render, mask.string(), "-composite"});
         } else {
             cut.push_back(render);
         }

@@ -79,8 +79,7 @@ bool matches(const std::string& pattern, const Recipe& recipe, const Yield& yiel
     if (pattern.empty()) return true;
     return fnmatch(pattern.c_str(), yield.name.c_str(), 0) == 0 ||
            fnmatch(pattern.c_str(), recipe.source.string().c_str(), 0) == 0 ||
-           yield.name.find(pattern) != std::string::npos ||
-           recipe.source.string().find(pattern) != std::string::npos;
+           yield.name.find(pattern) != std::string::npos || recipe.source.string().find(pattern) != std::string::npos;
 }
 
 }  // namespace
@@ -88,9 +87,13 @@ bool matches(const std::string& pattern, const Recipe& recipe, const Yield& yiel
 Manifest readManifest(const fs::path& file) {
     Manifest manifest;
     std::ifstream in(file);
-    std::string print;
-    std::string name;
-    while (in >> print >> name) manifest[name] = print;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line.front() == '#') continue;
+        std::istringstream words(line);
+        std::string print;
+        std::string name;
+        if (words >> print >> name) manifest[name] = print;
+    }
     return manifest;
 }
 
@@ -130,8 +133,9 @@ Plan makePlan(const std::vector<Recipe>& recipes, const Folders& folders, const 
                 }
                 print.add(job.base);
             }
-            if (yield.crop) print.add(fmt::format("{},{},{},{}", yield.crop->x, yield.crop->y, yield.crop->width,
-                                                  yield.crop->height));
+            if (yield.crop)
+                print.add(
+                    fmt::format("{},{},{},{}", yield.crop->x, yield.crop->y, yield.crop->width, yield.crop->height));
             job.fingerprint = print.hex() + (draft ? "-draft" : "");
             const auto known = manifest.find(yield.name);
             const bool present =

@@ -1,10 +1,10 @@
 #include "bake/recipe.h"
 
 #include <fmt/format.h>
+#include <toml++/toml.h>
 
 #include <algorithm>
 #include <stdexcept>
-#include <toml++/toml.h>
 
 namespace peakhaven::bake {
 

@@ -8,8 +8,8 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -43,8 +43,7 @@ bool runOne(const Command& command, const fs::path& directory, const fs::path& l
     const int error = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
-        std::ofstream(log, std::ios::app) << "cannot start " << command.front() << ": " << std::strerror(error)
-                                          << '\n';
+        std::ofstream(log, std::ios::app) << "cannot start " << command.front() << ": " << std::strerror(error) << '\n';
         return false;
     }
     int status = 0;

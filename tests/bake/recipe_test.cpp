@@ -1,0 +1,148 @@
+// The baker's reading of recipes and its choice of what to make again.
+#include "bake/recipe.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "bake/plan.h"
+
+namespace peakhaven::bake {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A throwaway art/ folder with a kit, a scene and its recipe.
+class ArtFolder : public testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() /
+                ("bake-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "art" / "kit");
+        fs::create_directories(root_ / "art" / "room");
+        write("art/kit/kit.inc", "#declare Stone = 1;\n");
+        write("art/room/hall.pov", "#include \"kit.inc\"\nsphere { 0, 1 }\n");
+        folders_ = {root_ / "art", root_ / "assets", root_ / "art" / ".cache"};
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    void write(const std::string& name, const std::string& text) { std::ofstream(root_ / name) << text; }
+    std::vector<Recipe> recipe(const std::string& text) {
+        write("art/room/hall.toml", text);
+        return readRecipes(root_ / "art");
+    }
+    // Pretends the yields of the plan were baked: their files exist and the manifest has their fingerprints.
+    void bake(const Plan& plan, Manifest& manifest) {
+        for (const Job& job : plan.jobs) {
+            for (const std::string& name : {job.yield->name, doubleName(job.yield->name)}) {
+                fs::create_directories((folders_.assets / name).parent_path());
+                std::ofstream(folders_.assets / name) << "picture";
+            }
+            manifest[job.yield->name] = job.fingerprint;
+        }
+    }
+
+    fs::path root_;
+    Folders folders_;
+};
+
+TEST_F(ArtFolder, FramesAndPiecesBecomeNumberedYields) {
+    const auto recipes = recipe(R"(
+[[yield]]
+name = "images/hall/flame{}.png"
+frames = 3
+alpha = true
+
+[[yield]]
+name = "images/hall/piece{}.jpg"
+pieces = [[0, 0, 10, 10], [10, 0, 10, 10]]
+)");
+    ASSERT_EQ(recipes.size(), 1U);
+    const auto& yields = recipes[0].yields;
+    ASSERT_EQ(yields.size(), 5U);
+    EXPECT_EQ(yields[0].name, "images/hall/flame1.png");
+    EXPECT_EQ(yields[2].name, "images/hall/flame3.png");
+    EXPECT_DOUBLE_EQ(*yields[0].clock, 0.0);
+    EXPECT_DOUBLE_EQ(*yields[1].clock, 0.5);
+    EXPECT_DOUBLE_EQ(*yields[2].clock, 1.0);
+    EXPECT_TRUE(yields[2].alpha);
+    EXPECT_EQ(yields[4].name, "images/hall/piece2.jpg");
+    EXPECT_EQ(*yields[4].crop, (Rect{10, 0, 10, 10}));
+    EXPECT_EQ(doubleName("images/hall/piece2.jpg"), "images/hall/piece2@2x.jpg");
+}
+
+TEST_F(ArtFolder, MistakesNameTheRecipe) {
+    const struct {
+        const char* recipe;
+        const char* says;
+    } cases[] = {
+        {"", "yields nothing"},
+        {"[[yield]]\nname = \"../outside.jpg\"\n", "leaves assets/"},
+        {"[[yield]]\nname = \"a.jpg\"\ncrop = [0, 0, 0, 5]\n", "crop is empty"},
+        {"[[yield]]\nname = \"a.jpg\"\nover = \"b.jpg\"\n", "needs its crop"},
+        {"[[yield]]\nname = \"a.jpg\"\ncrop = [0, 0, 5, 5]\nover = \"b.jpg\"\n", "no whole picture"},
+        {"[[yield]]\nname = \"a{}.png\"\nframes = 1\n", "two or more"},
+        {"[[yield]]\nname = \"a.png\"\npieces = [[0, 0, 5, 5]]\n", "needs a {}"},
+        {"[[yield]]\nname = \"a.jpg\"\nstate = { Open = \"yes\" }\n", "not a number"},
+    };
+    for (const auto& mistake : cases) {
+        try {
+            recipe(mistake.recipe);
+            ADD_FAILURE() << "accepted: " << mistake.recipe;
+        } catch (const std::runtime_error& error) {
+            const std::string what = error.what();
+            EXPECT_NE(what.find("hall.toml"), std::string::npos) << what;
+            EXPECT_NE(what.find(mistake.says), std::string::npos) << what;
+        }
+    }
+}
+
+TEST_F(ArtFolder, OnlyWhatChangedIsMadeAgain) {
+    const auto recipes = recipe(R"(
+[[yield]]
+name = "images/hall/a.jpg"
+state = { Open = 0 }
+
+[[yield]]
+name = "images/hall/b.jpg"
+state = { Open = 1 }
+crop = [10, 10, 40, 40]
+over = "images/hall/a.jpg"
+)");
+    Manifest manifest;
+    Plan first = makePlan(recipes, folders_, manifest, "", false, false);
+    EXPECT_EQ(first.jobs.size(), 2U);
+    EXPECT_EQ(first.renders.size(), 2U);  // the patch's render and the picture beneath it, each once
+    bake(first, manifest);
+
+    EXPECT_EQ(makePlan(recipes, folders_, manifest, "", false, false).upToDate, 2);
+    EXPECT_EQ(makePlan(recipes, folders_, manifest, "", false, true).jobs.size(), 2U);  // forced
+    EXPECT_EQ(makePlan(recipes, folders_, manifest, "b.jpg", false, true).jobs.size(), 1U);
+
+    // A draft is recorded as one, so that a full bake makes it again.
+    Plan draft = makePlan(recipes, folders_, manifest, "", true, false);
+    EXPECT_EQ(draft.jobs.size(), 2U);
+    bake(draft, manifest);
+    EXPECT_EQ(makePlan(recipes, folders_, manifest, "", false, false).jobs.size(), 2U);
+    bake(makePlan(recipes, folders_, manifest, "", false, false), manifest);
+
+    // A change to a kit file the scene includes makes both again; a lost file makes that one again.
+    write("art/kit/kit.inc", "#declare Stone = 2;\n");
+    EXPECT_EQ(makePlan(recipes, folders_, manifest, "", false, false).jobs.size(), 2U);
+    bake(makePlan(recipes, folders_, manifest, "", false, false), manifest);
+    fs::remove(folders_.assets / "images/hall/b@2x.jpg");
+    const Plan lost = makePlan(recipes, folders_, manifest, "", false, false);
+    ASSERT_EQ(lost.jobs.size(), 1U);
+    EXPECT_EQ(lost.jobs[0].yield->name, "images/hall/b.jpg");
+
+    // The manifest survives its own round trip.
+    writeManifest(root_ / "baked.txt", manifest);
+    EXPECT_EQ(readManifest(root_ / "baked.txt"), manifest);
+}
+
+}  // namespace
+}  // namespace peakhaven::bake
