@@ -149,7 +149,7 @@ struct DoorView {
         }
     }
 
-    // Ends a move where it stands: every piece at its place on the board, each touching column lit.
+    // Ends a move at once: every piece at its place on the board, each touching column lit.
     void stop() {
         for (int p = 1; p <= TridentDoor::pieces; ++p) {
             animator().cancelFor(piece(p));
