@@ -57,8 +57,9 @@ void Room::pickup(const Pickup& pickup) {
     Node patch = pickup.emptyPatch.empty() ? Node{} : picture(pickup.emptyPatch, pickup.area);
     item.setVisible(present);
     patch.setVisible(!present);
-    // The item's own picture is the hotspot; where the item is drawn in the background, an area over it.
-    Node target = item ? item : area(pickup.area);
+    // The item's own picture is the hotspot; where the item is drawn in the background, or where the place to
+    // touch is not the picture's box, an area over it.
+    Node target = item && !pickup.tapArea ? item : area(pickup.tapArea.value_or(pickup.area));
     onTap(target, [this, pickup, item, patch](Point) {
         if (!is(pickup.present)) return;
         set(pickup.present, 0);

@@ -134,6 +134,7 @@ struct Pickup {
     std::string_view emptyPatch;  // instead of a picture: the patch that shows the place empty
     std::string_view found;       // "You found a pair of scissors."
     enum class Zoom : std::uint8_t { none, grow, toCentre } zoom = Zoom::none;
+    std::optional<Area> tapArea;  // where it takes taps, where that is not the picture's own box
 };
 
 // A door that takes a key. With an open picture it opens in place and leads on at the next tap; without one it
