@@ -17,6 +17,8 @@ inline constexpr Flag hatchOpened{"4-24_HatchOpened"};
 inline constexpr Flag layeredDoorSolved{"4-27_puzzleSolved"};
 inline constexpr Flag pearlOnAltar{"4-30_pearlOnAlter"};
 inline constexpr Flag medallionInCubby{"4-30_medallionInCubby", 1};
+inline constexpr Flag crabUnderBarrel{"4-40_crabUnderBarrel", 1};
+inline constexpr Flag topCorkIn{"4-42_corkIn", 1};
 inline constexpr Flag bullDoorOpen{"4-47_doorOpen"};
 inline constexpr Flag cabinetOpen{"4-49_openCabinet"};
 inline constexpr Flag gateMedallionInPlace{"4-51_medallionInPlace"};
