@@ -97,7 +97,8 @@ struct CrystalsView {
     std::array<Node, SnakeEyes::crystals> gems, glows;
     Node opened, necklace, eyes, slots;
     std::optional<Crystal> held;
-    Point grip;  // the finger's offset from the held gem's centre
+    int heldBy = 0;  // its finger
+    Point grip;      // the finger's offset from the held gem's centre
 
     Animator& animator() { return puzzle.world().shell.engine.animator; }
     // Gems move only while the puzzle can be played and nothing else moves them.
@@ -190,6 +191,7 @@ struct CrystalsView {
             case Phase::began: {
                 if (!open() || held || board.slot[c] == 0) return;
                 held = c;
+                heldBy = touch.finger;
                 input.setFocus(gem, touch.finger);
                 gem.toFront();
                 slots.toFront();
@@ -236,6 +238,7 @@ struct CrystalsView {
 
     // Ends a drag or a slide where it is: every gem back on its slot.
     void stop() {
+        if (held) puzzle.world().shell.engine.input.releaseFocus(heldBy);
         held.reset();
         for (std::size_t c = 0; c < SnakeEyes::crystals; ++c) animator().cancelFor(gems[c]);
         layoutGems();
@@ -251,6 +254,8 @@ struct CrystalsView {
 
     void winTest() {
         if (puzzle.solved() || !board.solved()) return;
+        // A gem picked up since the last release goes back: from the win on, the gems stay as they are.
+        stop();
         puzzle.win(eyesTime);
         lightEyes();
     }
