@@ -13,8 +13,13 @@ std::string threePartCluePage(CluePartsFound found) {
 
 void giveCluePart(Room& room, Flag own, const Step& step) {
     if (room.is(own)) return;
-    room.set(own, 1);
     room.done(step);
+    copyCluePart(room, own);
+}
+
+void copyCluePart(Room& room, Flag own) {
+    if (room.is(own)) return;
+    room.set(own, 1);
     for (const std::string_view page : threePartCluePages) eraseClueFromNotepad(room.world(), page);
     room.clue(threePartCluePage(
         {.first = room.is(firstCluePart), .second = room.is(secondCluePart), .third = room.is(thirdCluePart)}));

@@ -29,5 +29,7 @@ inline constexpr std::array<std::string_view, 7> threePartCluePages{
 // Gives the part whose key is `own`, unless it was found before: its key, its step, and the one page for what is
 // found now.
 void giveCluePart(Room& room, Flag own, const Step& step);
+// The same for a part whose step is completed elsewhere (a puzzle's win): its key and the page.
+void copyCluePart(Room& room, Flag own);
 
 }  // namespace peakhaven
