@@ -8,6 +8,7 @@ namespace {
 
 constexpr Area door{100, 20, 300, 280};
 constexpr std::string_view ring = "ring";
+constexpr Point backHint{40, 280};  // on the sharp arrow
 
 struct BullDoor {
     Node closed, ringInNose, opening, open;
@@ -54,11 +55,11 @@ void build(Room& room) {
     view.open = room.picture("images/chapter4/4-47d.jpg", {240, 160}, {480, 320});
     view.open.setVisible(open);
     room.onTap(room.area(door), [&room, &view](Point at) { tapDoor(room, view, at); });
-    const Area back = room.back({.to = "4.4-46", .walk = Walk::downstairs, .arrow = BackArrow::sharp});
+    room.back({.to = "4.4-46", .walk = Walk::downstairs, .arrow = BackArrow::sharp});
     room.hints({
         {scenes(48, 49), Point{240, 150}},
-        {scenesUpTo(46), back},
-        {scenesFrom(48), back},
+        {scenesUpTo(46), backHint},
+        {scenesFrom(48), backHint},
         {step(47, "use ring"), Point{245, 240}, withBackpack},
     });
 }
