@@ -139,9 +139,12 @@ over = "images/hall/a.jpg"
     ASSERT_EQ(lost.jobs.size(), 1U);
     EXPECT_EQ(lost.jobs[0].yield->name, "images/hall/b.jpg");
 
-    // The manifest survives its own round trip.
-    writeManifest(root_ / "baked.txt", manifest);
-    EXPECT_EQ(readManifest(root_ / "baked.txt"), manifest);
+    // The record is kept beside the recipes, survives its own round trip, and forgets what no recipe yields.
+    manifest["images/gone.jpg"] = "0123";
+    writeManifest(recipes, manifest);
+    EXPECT_TRUE(fs::exists(root_ / "art/room/baked.txt"));
+    manifest.erase("images/gone.jpg");
+    EXPECT_EQ(readManifest(root_ / "art"), manifest);
 }
 
 }  // namespace

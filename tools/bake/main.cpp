@@ -196,8 +196,7 @@ int main(int argc, char** argv) {
     try {
         const Folders& folders = options.folders;
         const std::vector<Recipe> recipes = readRecipes(folders.art);
-        const fs::path manifestFile = folders.art / "baked.txt";
-        Manifest manifest = readManifest(manifestFile);
+        Manifest manifest = readManifest(folders.art);
         Plan plan = makePlan(recipes, folders, manifest, options.pattern, options.draft, options.force);
         fmt::print("bake: {} to make from {} renders, {} up to date\n", plan.jobs.size(), plan.renders.size(),
                    plan.upToDate);
@@ -216,7 +215,7 @@ int main(int argc, char** argv) {
             std::vector<Task> yields = yieldTasks(plan, folders, manifest);
             failed += runTasks(yields, jobs, "yield");
         }
-        writeManifest(manifestFile, manifest);
+        writeManifest(recipes, manifest);
         if (failed > 0) {
             fmt::print(stderr, "bake: {} failed\n", failed);
             return 1;

@@ -84,29 +84,47 @@ bool matches(const std::string& pattern, const Recipe& recipe, const Yield& yiel
 
 }  // namespace
 
-Manifest readManifest(const fs::path& file) {
+Manifest readManifest(const fs::path& art) {
     Manifest manifest;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line.front() == '#') continue;
-        std::istringstream words(line);
-        std::string print;
-        std::string name;
-        if (words >> print >> name) manifest[name] = print;
+    for (const auto& entry : fs::recursive_directory_iterator(art)) {
+        if (entry.path().filename() != "baked.txt") continue;
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line.front() == '#') continue;
+            std::istringstream words(line);
+            std::string print;
+            std::string name;
+            if (words >> print >> name) manifest[name] = print;
+        }
     }
     return manifest;
 }
 
-void writeManifest(const fs::path& file, const Manifest& manifest) {
-    const fs::path fresh = file.string() + ".new";
-    {
-        std::ofstream out(fresh);
-        out << "# What assets/ holds, by the fingerprint of the sources each file was baked from. Written by "
-               "scripts/bake.\n";
-        for (const auto& [name, print] : manifest) out << print << ' ' << name << '\n';
-        if (!out) throw std::runtime_error(fmt::format("cannot write {}", fresh.string()));
+void writeManifest(const std::vector<Recipe>& recipes, const Manifest& manifest) {
+    std::map<fs::path, std::map<std::string, std::string>> folders;
+    for (const Recipe& recipe : recipes) {
+        auto& folder = folders[recipe.file.parent_path()];
+        for (const Yield& yield : recipe.yields) {
+            const auto known = manifest.find(yield.name);
+            if (known != manifest.end()) folder[yield.name] = known->second;
+        }
     }
-    fs::rename(fresh, file);
+    for (const auto& [folder, entries] : folders) {
+        const fs::path file = folder / "baked.txt";
+        if (entries.empty()) {
+            fs::remove(file);
+            continue;
+        }
+        const fs::path fresh = file.string() + ".new";
+        {
+            std::ofstream out(fresh);
+            out << "# What assets/ holds of this folder's recipes, by the fingerprint of the sources each file was "
+                   "baked from.\n# Written by scripts/bake.\n";
+            for (const auto& [name, print] : entries) out << print << ' ' << name << '\n';
+            if (!out) throw std::runtime_error(fmt::format("cannot write {}", fresh.string()));
+        }
+        fs::rename(fresh, file);
+    }
 }
 
 Plan makePlan(const std::vector<Recipe>& recipes, const Folders& folders, const Manifest& manifest,

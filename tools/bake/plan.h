@@ -43,10 +43,12 @@ struct Plan {
     int upToDate = 0;
 };
 
-// The record of what assets/ holds: a fingerprint for each yield's name.
+// The record of what assets/ holds: a fingerprint for each yield's name. It is kept as one `baked.txt` in each
+// folder of recipes, for the yields of that folder, so that work on two folders never touches the same record.
 using Manifest = std::map<std::string, std::string>;
-Manifest readManifest(const std::filesystem::path& file);
-void writeManifest(const std::filesystem::path& file, const Manifest& manifest);
+Manifest readManifest(const std::filesystem::path& art);
+// Writes the entries of every folder that holds a recipe; entries of yields no recipe names any more are dropped.
+void writeManifest(const std::vector<Recipe>& recipes, const Manifest& manifest);
 
 // Plans the yields whose name or source matches `pattern` (a shell pattern; empty for all). With `draft`, renders
 // are quick and small and their yields are recorded as drafts, so that a full bake makes them again.
