@@ -283,7 +283,9 @@ struct CrystalsView {
         puzzle.done({4, 23, "get necklace"});
         necklace.setHitTestable(false);
         animator().cancelFor(necklace);
-        animator().animate(necklace, {.time = 500, .width = 180.0, .height = 120.0, .alpha = unseen});
+        animator().animate(
+            necklace,
+            {.time = 500, .width = 180.0, .height = 120.0, .alpha = unseen, .onComplete = [this] { necklace.hide(); }});
     }
 };
 
