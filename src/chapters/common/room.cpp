@@ -221,9 +221,11 @@ public:
         room_.emplace(world, name_, view);
         cancelAllTimers(world.shell);
         cancelAllTransitions(world.shell);
-        invisibleBackpack(world, false);
-        setOwl(world, OwlMode::path);
+        const bool cut = kind_ == SceneKind::cutScene;
+        invisibleBackpack(world, cut);
+        setOwl(world, cut ? OwlMode::menu : OwlMode::path);
         build_(*room_);
+        if (cut) return;
         if (world.owl.owlHintRunning) room_->displayHint();
         world.owl.owlEventHint = [this] { room_->displayHint(); };
     }

@@ -299,8 +299,9 @@ private:
 // button shown, the owl's events unhooked, the detail boxes removed.
 void leaveScene(World& world);
 
-// The kinds of chapter scene, with their duties.
-enum class SceneKind : std::uint8_t { room, closeUp };
+// The kinds of chapter scene, with their duties. A cut scene plays by itself to its end and takes no input: the
+// backpack is hidden and the owl is away, with no hints.
+enum class SceneKind : std::uint8_t { room, closeUp, cutScene };
 
 using BuildRoom = void (*)(Room& room);
 
