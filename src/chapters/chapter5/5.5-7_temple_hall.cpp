@@ -1,0 +1,12 @@
+// Inside the temple, on the way to the throne room.
+#include "chapters/chapter5/temple_path.h"
+
+namespace peakhaven {
+namespace {
+
+void build(Room& room) { walkOn(room, {.picture = "images/chapter5/5-7.jpg", .to = "5.5-8", .hint = Point{245, 180}}); }
+
+const RoomScene scene{"5.5-7", build};
+
+}  // namespace
+}  // namespace peakhaven
