@@ -20,10 +20,7 @@ DragPiece& Drag::add(Node node, int value, Point start, Point target) {
     piece->target = target;
     node.moveTo(start);
     DragPiece* raw = piece.get();
-    node.onTouch([this, raw](Node, const TouchEvent& event) {
-        touch(*raw, event);
-        return true;
-    });
+    node.onTouch([this, raw](Node, const TouchEvent& event) { return touch(*raw, event); });
     pieces_.push_back(std::move(piece));
     return *raw;
 }
@@ -50,65 +47,87 @@ void Drag::release() {
 }
 
 void Drag::moveAllToTargets(Millis time, std::function<void()> done) {
+    const std::vector<Millis> times(pieces_.size(), time);
+    moveAllToTargets(times, std::move(done));
+}
+
+void Drag::moveAllToStarts(Millis time, std::function<void()> done) {
+    const std::vector<Millis> times(pieces_.size(), time);
+    moveAllToStarts(times, std::move(done));
+}
+
+// The piece whose move ends last; of equal times the last added, so that `done` runs after every other arrives.
+std::size_t Drag::slowest(std::span<const Millis> times) const {
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < pieces_.size() && i < times.size(); ++i) {
+        if (times[i] >= times[last]) last = i;
+    }
+    return last;
+}
+
+void Drag::moveAllToTargets(std::span<const Millis> times, std::function<void()> done) {
     Animator& animator = puzzle_.world().shell.engine.animator;
+    const std::size_t last = slowest(times);
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         DragPiece& piece = *pieces_[i];
         piece.clickable = false;
         piece.check = 1;
         piece.movement = 1;
-        const bool last = i + 1 == pieces_.size();
-        animator.animate(piece.node, {.time = time,
+        animator.animate(piece.node, {.time = times[i],
                                       .x = piece.target.x,
                                       .y = piece.target.y,
-                                      .onComplete = last ? std::move(done) : std::function<void()>{}});
+                                      .onComplete = i == last ? std::move(done) : std::function<void()>{}});
     }
 }
 
-void Drag::moveAllToStarts(Millis time, std::function<void()> done) {
+void Drag::moveAllToStarts(std::span<const Millis> times, std::function<void()> done) {
     Animator& animator = puzzle_.world().shell.engine.animator;
+    const std::size_t last = slowest(times);
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         DragPiece& piece = *pieces_[i];
         piece.clickable = true;
         piece.check = 0;
         piece.movement = 0;
         piece.node.setTint(white);
-        const bool last = i + 1 == pieces_.size();
-        animator.animate(piece.node, {.time = time,
+        animator.animate(piece.node, {.time = times[i],
                                       .x = piece.start.x,
                                       .y = piece.start.y,
                                       .alpha = 1.0,
-                                      .onComplete = last ? std::move(done) : std::function<void()>{}});
+                                      .onComplete = i == last ? std::move(done) : std::function<void()>{}});
     }
 }
 
-void Drag::touch(DragPiece& piece, const TouchEvent& event) {
+bool Drag::touch(DragPiece& piece, const TouchEvent& event) {
     Input& input = puzzle_.world().shell.engine.input;
     const Point finger = event.position;
     switch (event.phase) {
         case Phase::began: {
-            if (!piece.clickable || (rules_.inputOpen && !rules_.inputOpen())) return;
+            // The back arrow lies above every piece, wherever a piece has been left.
+            if (puzzle_.backArea().contains(finger)) return false;
+            // A piece that cannot be lifted still shields what lies under it.
+            if (!piece.clickable || (rules_.inputOpen && !rules_.inputOpen())) return true;
             input.setFocus(piece.node, event.finger);
             piece.isFocus = true;
             piece.node.toFront();
             const Point centre = piece.node.position();
-            const Point lifted{finger.x - (piece.node.size().width / 2 + rules_.liftGap),
+            const Point lifted{finger.x - (piece.node.size().width / 2 + piece.liftGap.value_or(rules_.liftGap)),
                                rules_.verticalLift ? finger.y : centre.y};
             const Point at = bounded(lifted);
             piece.node.moveTo(at);
             piece.x0 = finger.x - at.x;
             piece.y0 = finger.y - at.y;
-            return;
+            return true;
         }
         case Phase::moved:
-            if (!piece.isFocus || !piece.clickable) return;
+            if (!piece.isFocus || !piece.clickable) return true;
             piece.node.moveTo(bounded({finger.x - piece.x0, finger.y - piece.y0}));
-            return;
+            return true;
         case Phase::ended:
         case Phase::cancelled: {
-            if (!piece.isFocus) return;
+            if (!piece.isFocus) return true;
             input.releaseFocus(event.finger);
             piece.isFocus = false;
-            if (!piece.clickable) return;
+            if (!piece.clickable) return true;
             const Point at = piece.node.position();
             const auto hits = [&](Point target) {
                 return std::abs(at.x - target.x) <= rules_.snap && std::abs(at.y - target.y) <= rules_.snap;
@@ -116,19 +135,20 @@ void Drag::touch(DragPiece& piece, const TouchEvent& event) {
             if (rules_.slots.empty()) {
                 if (hits(piece.target)) {
                     place(piece, piece.target, 0);
-                    return;
+                    return true;
                 }
             } else {
                 for (std::size_t slot = 0; slot < rules_.slots.size(); ++slot) {
                     if (!hits(rules_.slots[slot])) continue;
                     place(piece, rules_.slots[slot], slot);
-                    return;
+                    return true;
                 }
             }
             if (missed_) missed_(piece);
-            return;
+            return true;
         }
     }
+    return true;
 }
 
 void Drag::place(DragPiece& piece, Point at, std::size_t slot) {

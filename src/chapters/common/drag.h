@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,7 @@ struct DragPiece {
     Point start;
     Point target;
     Color placedTint{150, 150, 155};
+    std::optional<double> liftGap;  // where one piece is lifted by its own gap rather than the puzzle's
 };
 
 struct DragRules {
@@ -62,11 +64,16 @@ public:
     // The owl's solve of a drag puzzle: every piece locked, marked placed and moved onto its target in `time` ms
     // (those in place stay there); `done` runs when the last one arrives.
     void moveAllToTargets(Millis time, std::function<void()> done);
+    // The same, each piece in its own time (one a piece, in the order they were added); `done` runs when the
+    // slowest arrives.
+    void moveAllToTargets(std::span<const Millis> times, std::function<void()> done);
     // The owl's reset: every piece free, untinted and opaque again, moved back to its start in `time` ms.
     void moveAllToStarts(Millis time, std::function<void()> done);
+    void moveAllToStarts(std::span<const Millis> times, std::function<void()> done);
 
 private:
-    void touch(DragPiece& piece, const struct TouchEvent& event);
+    bool touch(DragPiece& piece, const struct TouchEvent& event);
+    [[nodiscard]] std::size_t slowest(std::span<const Millis> times) const;
     void place(DragPiece& piece, Point at, std::size_t slot);
 
     Puzzle& puzzle_;
