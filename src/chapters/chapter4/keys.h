@@ -11,6 +11,8 @@ inline constexpr Flag tridentDoorSolved{"4-4_puzzleSolved"};
 inline constexpr Flag carvingNecklacePlaced{"4-6_puzzleSolved"};
 inline constexpr Flag carvingJustSolved{"4-6_justSolved"};
 inline constexpr Flag drawersSolved{"4-15_puzzleSolved"};
+inline constexpr Flag crystalInDrawer{"4-16_gemInDrawer", 1};
+inline constexpr Flag ringInDrawer{"4-16_ringInDrawer", 1};
 inline constexpr Flag jigsawSolved{"4-21_puzzleSolved"};
 inline constexpr Flag snakeEyesSolved{"4-23_puzzleSolved"};
 inline constexpr Flag hatchOpened{"4-24_HatchOpened"};
