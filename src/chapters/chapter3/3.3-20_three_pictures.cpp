@@ -30,7 +30,7 @@ constexpr std::array<Point, tiles> cells{{
 }};
 Point cellAt(int slot) { return cells[static_cast<std::size_t>(slot - 1)]; }
 
-// Tile n is the k-th of picture p; the first two of the big picture are drawn opaque, the rest of it cut out.
+// Tile n is the k-th of picture p. The big picture's first two tiles are JPEG pictures, its other seven PNG.
 std::string tilePicture(int tile) {
     const int p = tile <= 9 ? 1 : tile <= 15 ? 2 : 3;
     const int k = tile - (p == 1 ? 0 : p == 2 ? 9 : 15);
