@@ -31,7 +31,13 @@ object {
   House(8, 3.4, 6, 3.1, DoorTint)
   rotate -y*80 translate <-3.6, 0, 2.5>
 }
-object { Vine(2.4, 2.6, LeafTint) rotate -y*80 translate <-3.55, 0, 8.5> }
+// Along the left house's front (d metres from its near corner): a vine by the window, Athena's owl in bronze over
+// the door, and washing strung between two pegs.
+#macro OnLeftHouse(D, Height, Out) (<-3.6, Height, 2.5> + <0.174, 0, 0.985>*D + <0.985, 0, -0.174>*Out) #end
+object { Vine(1.4, 3, LeafTint) rotate -y*80 translate OnLeftHouse(1.2, 0, 0.03) }
+object { Plaque("owl.png", 0.62) rotate -y*80 translate OnLeftHouse(3.65, 2.9, 0.04) }
+#declare Cloths = array[3] { <0.85, 0.82, 0.74>, <0.2, 0.35, 0.6>, <0.75, 0.55, 0.3> };
+object { Washing(OnLeftHouse(5.4, 2.5, 0.12), OnLeftHouse(7.6, 2.5, 0.12), 0.12, Cloths) scale <1, 1, 1> }
 object { Amphora(0.95, ClayTint) translate OnGround(150, 300) }
 object { Amphora(0.7, ClayTint) translate OnGround(118, 292) }
 object { Basket(0.5, 0.35, WickerTint) translate OnGround(178, 282) }

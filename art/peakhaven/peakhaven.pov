@@ -1,0 +1,141 @@
+// Peakhaven from afar: the mountain of the gods above a sea of cloud, its city and its tower on the summit, a
+// storm breaking up around it, seen from a ledge with a broken column and an old olive tree. The title and the
+// main menu show it in layers that zoom at their own pace and meet in one frame:
+//   Layer = 0  the sky, the clouds and the mountain in the storm's dark (the title's first picture)
+//   Layer = 1  the same lit by the first sun through the storm
+//   Layer = 2  the summit with its city and tower, alone, on a clear ground
+//   Layer = 3  the ledge in front, alone, on a clear ground; Layer = 4 the same lit by a flash of lightning
+// Everything stands in every layer; what is not the layer's own is there only for its light and shadow.
+#include "kit.inc"
+
+#ifndef (Layer) #declare Layer = 1; #end
+#declare Lit = (Layer != 0);
+#declare Flash = (Layer = 4);
+
+RoomCamera(1.7, 175, 420)
+Athena()
+
+// Whether an object belongs to this layer: drawn if so, else casting its light and shadow only.
+#macro Own(Layers) #if (!Layers) no_image no_reflection #end #end
+#declare Far = (Layer <= 1);
+#declare Summit = (Layer = 2);
+#declare Ledge = (Layer >= 3);
+
+// The sky: storm clouds torn open over a low sun behind the mountain's right shoulder. A layer on a clear ground
+// has no sky, which would fill its ground.
+#if (Far)
+sky_sphere {
+  pigment {
+    gradient y
+    color_map {
+      #if (Lit)
+        [0 rgb <1, 0.78, 0.52>] [0.06 rgb <0.95, 0.62, 0.42>] [0.18 rgb <0.42, 0.36, 0.52>] [0.45 rgb <0.1, 0.12, 0.26>]
+      #else
+        [0 rgb <0.3, 0.28, 0.36>] [0.1 rgb <0.16, 0.15, 0.24>] [0.45 rgb <0.04, 0.05, 0.1>]
+      #end
+    }
+  }
+  pigment {
+    wrinkles scale <0.35, 0.12, 0.35> turbulence 0.6 octaves 6 rotate y*20
+    color_map {
+      #if (Lit)
+        [0.35 rgbt <1, 0.9, 0.8, 1>] [0.55 rgbt <0.55, 0.42, 0.45, 0.4>] [0.8 rgbt <0.2, 0.18, 0.25, 0.05>]
+      #else
+        [0.35 rgbt <0.3, 0.3, 0.4, 0.8>] [0.6 rgbt <0.1, 0.1, 0.14, 0.2>] [0.8 rgbt <0.04, 0.04, 0.07, 0>]
+      #end
+    }
+  }
+}
+#end
+
+#if (Lit)
+  light_source { <1400, 380, 200> rgb <1, 0.78, 0.52>*1.8 SoftShadow(60) }
+  light_source { <-400, 600, -300> rgb <0.3, 0.35, 0.55>*0.5 shadowless }
+#else
+  light_source { <-400, 600, -300> rgb <0.2, 0.22, 0.35>*0.6 shadowless }
+#end
+#if (Flash) light_source { <-60, 300, 200> rgb <0.8, 0.85, 1>*3 } #end
+
+// The mountain, right of the middle, its summit under the tower's place (x 300 to 340 at the end of the zoom).
+// The mountain of the gods: steep flanks of rock cut by ravines, snow on its shoulders, and a level crown where
+// the city stands.
+height_field {
+  function 600, 600 {
+    min(0.86, max(0, 1.25*(1 - 2.1*sqrt(pow(x - 0.5, 2) + pow(y - 0.5, 2)))))
+      *(0.82 + 0.12*f_ridged_mf(x*7, y*7, 0, 0.7, 2.1, 6, 0.8, 2, 2) + 0.06*f_noise3d(x*30, y*30, 0))
+  }
+  smooth translate <-0.5, 0, -0.5> scale <1300, 1000, 1100> translate <60, -620, 1200>
+  texture {
+    pigment {
+      gradient y turbulence 0.12 octaves 5 scale 1000 translate -y*620
+      color_map { [0 rgb <0.2, 0.2, 0.24>] [0.5 rgb <0.34, 0.31, 0.32>] [0.7 rgb <0.5, 0.46, 0.44>] [0.76 rgb 0.92] [1 rgb 0.97] }
+    }
+    normal { granite 0.4 scale 20 }
+    finish { diffuse 0.85 }
+  }
+  Own(Far)
+}
+object { Mountain(1600, 560, 0.8) translate <-900, -480, 2600> Own(Far) }
+object { Mountain(1400, 600, 0.8) translate <1100, -480, 2800> Own(Far) }
+
+// The sea of cloud below the summit, in two sheets.
+#for (Sheet, 0, 1)
+  plane {
+    y, -160 + Sheet*60
+    texture {
+      pigment {
+        bozo scale <160, 30, 90> turbulence 0.7 octaves 6 translate Sheet*300
+        color_map {
+          #if (Lit)
+            [0.2 rgbt <1, 0.85, 0.75, 0.9>] [0.45 rgbt <0.95, 0.82, 0.74, 0.2>] [1 rgbt <0.92, 0.82, 0.78, 0>]
+          #else
+            [0.2 rgbt <0.3, 0.3, 0.36, 0.9>] [0.45 rgbt <0.22, 0.22, 0.28, 0.2>] [1 rgbt <0.2, 0.2, 0.25, 0>]
+          #end
+        }
+      }
+      finish { diffuse 0.7 ambient 0.25 }
+    }
+    hollow no_shadow
+    Own(Far)
+  }
+#end
+
+// The summit: the city of the gods on its terraces, and the tower at its crown.
+// The summit stands at (300, 70) on the screen, 1000 m away; the city falls away below it on its terraces.
+#declare Top = At(300, 78, 950);
+union {
+  object { DistantCity(120, 70, 4) scale 1.6 translate Top + <-10, -60, -60> }
+  // The tower: a tall round drum of white marble ringed with columns, a gold crown, a beacon at its top.
+  union {
+    cylinder { 0, y*70, 14 }
+    #for (Ring, 0, 2)
+      #for (C, 0, 15) cylinder { 0, y*16, 1.1 translate <17 - Ring*2.5, 0, 0> rotate y*C*22.5 translate y*(Ring*24) } #end
+      cylinder { y*(Ring*24 + 16), y*(Ring*24 + 19), 19 - Ring*2.5 }
+    #end
+    cone { y*70, 13, y*92, 0 }
+    pigment { rgb <0.95, 0.93, 0.88> }
+    finish { specular 0.3 }
+    scale 0.9 translate Top + <0, -12, 0>
+  }
+  sphere {
+    Top + <0, 71, 0>, 4
+    pigment { rgb <1, 0.85, 0.4> } finish { emission (Lit ? 1.5 : 3) }
+  }
+  Own(Summit)
+}
+
+// The ledge the eye stands on: rock falling away at the bottom, a broken column on the left where the menu's
+// entries lie darkest, an olive tree at the right edge.
+union {
+  // Rock that rises at the two lower corners and falls away between them.
+  height_field {
+    function 300, 300 { pow(abs(x - 0.5)*2, 1.6)*(1 - y*0.8)*(0.75 + 0.25*f_ridged_mf(x*6, y*6, 0, 0.8, 2.4, 6, 1, 1.5, 2)) }
+    smooth translate <-0.5, 0, 0> scale <16, 3.2, 8> translate <0, -2.6, 3>
+    WeatheredStone(<0.42, 0.38, 0.34>)
+  }
+  object { Column(2.6, <0.85, 0.8, 0.72>) rotate z*4 translate <-4.6, -0.6, 6.2> }
+  Block(<-3.9, -0.6, 4.6>, <-2.9, -0.2, 5.4>, <0.8, 0.75, 0.68>)
+  object { OliveTree(4.2) translate <5.2, -0.8, 7> }
+  object { Grass(<-5, -0.5, 4.5>, <-3, -0.4, 5>, 40, LeafTint*1.4) }
+  Own(Ledge)
+}
