@@ -68,7 +68,7 @@ height_field {
   texture {
     pigment {
       gradient y turbulence 0.12 octaves 5 scale 1000 translate -y*620
-      color_map { [0 rgb <0.2, 0.2, 0.24>] [0.5 rgb <0.34, 0.31, 0.32>] [0.7 rgb <0.5, 0.46, 0.44>] [0.76 rgb 0.92] [1 rgb 0.97] }
+      color_map { [0 rgb <0.08, 0.08, 0.1>] [0.5 rgb <0.14, 0.12, 0.12>] [0.72 rgb <0.22, 0.19, 0.17>] [0.77 rgb 0.9] [1 rgb 0.95] }
     }
     normal { granite 0.4 scale 20 }
     finish { diffuse 0.85 }
