@@ -24,6 +24,7 @@ constexpr PuzzleForm tabletForm{
 };
 
 constexpr std::string_view medallionItem = "medallion of Hephaestus";
+constexpr std::string_view needsMedallion{"It looks like you need another medallion before this puzzle will work."};
 constexpr Point slotAt{252, 230};
 constexpr Size medallionSize{60, 60};
 constexpr Point slotHint{250, 230};
@@ -96,18 +97,7 @@ struct TabletView {
 
     void useSlot() {
         if (placed()) return;
-        if (!puzzle.holding(medallionItem)) {
-            if (!puzzle.emptyHanded()) {
-                puzzle.refuse();
-            } else {
-                puzzle.say("It looks like you need another medallion before this puzzle will work.", Text::green);
-            }
-            return;
-        }
-        puzzle.take(medallionItem);
-        puzzle.set(tabletMedallionInPlace, 1);
-        puzzle.done({3, 40, "use medallion"});
-        puzzle.setPlayable(true);
+        if (!puzzle.insert(medallionItem, tabletMedallionInPlace, {3, 40, "use medallion"}, needsMedallion)) return;
         puzzle.fadeIn(medallion, 500, 0, [this] { switchOn(); });
     }
 

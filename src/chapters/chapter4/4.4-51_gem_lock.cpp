@@ -22,6 +22,7 @@ constexpr PuzzleForm lockForm{
 };
 
 constexpr std::string_view medallionItem = "medallion of Poseidon";
+constexpr std::string_view needsMedallion{"It looks like you need another medallion before this puzzle will work."};
 constexpr std::string_view gateScene = "4.4-50";
 constexpr Point medallionAt{233, 215};
 constexpr Size medallionSize{90, 90};
@@ -95,18 +96,7 @@ struct LockView {
 
     void useMedallion() {
         if (placed() || puzzle.solved()) return;
-        if (!puzzle.holding(medallionItem)) {
-            if (!puzzle.emptyHanded()) {
-                puzzle.refuse();
-            } else {
-                puzzle.say("It looks like you need another medallion before this puzzle will work.", Text::green);
-            }
-            return;
-        }
-        puzzle.take(medallionItem);
-        puzzle.set(gateMedallionInPlace, 1);
-        puzzle.done({4, 51, "use medallion"});
-        puzzle.setPlayable(true);
+        if (!puzzle.insert(medallionItem, gateMedallionInPlace, {4, 51, "use medallion"}, needsMedallion)) return;
         medallion.setAlpha(1.0);
         for (Node& each : gems) {
             each.setAlpha(0.01).resize(seedSize.width, seedSize.height).show();

@@ -37,6 +37,22 @@ void Puzzle::setPlayable(bool playable) {
     setOwl(world(), playable && !solved() ? OwlMode::puzzle : OwlMode::path);
 }
 
+bool Puzzle::insert(std::string_view item, Flag placed, Step step, std::string_view missing) {
+    if (!holding(item)) {
+        if (!emptyHanded()) {
+            refuse();
+        } else {
+            say(missing, Text::green);
+        }
+        return false;
+    }
+    take(item);
+    set(placed, 1);
+    done(step);
+    setPlayable(true);
+    return true;
+}
+
 void Puzzle::saveWin() {
     won_ = true;
     if (kept()) set(form_.solved, 1);

@@ -51,6 +51,11 @@ public:
     // and a solve the owl sends meanwhile (one begun in another scene) is ignored.
     void setPlayable(bool playable);
 
+    // The slot of a lock that must hold an item before the puzzle can be played: with the item in hand it goes in
+    // (taken from the backpack, its key set, its step done, the puzzle made playable) and true is returned; another
+    // item is refused, and an empty hand is told what is missing.
+    bool insert(std::string_view item, Flag placed, Step step, std::string_view missing);
+
     // Stops touches reaching the puzzle, for a puzzle's own timed move.
     void lock(bool locked);
 
