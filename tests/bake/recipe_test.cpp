@@ -104,14 +104,14 @@ TEST_F(ArtFolder, MistakesNameTheRecipe) {
 TEST_F(ArtFolder, OnlyWhatChangedIsMadeAgain) {
     const auto recipes = recipe(R"(
 [[yield]]
-name = "images/hall/a.jpg"
+name = "images/hall/a picture.jpg"
 state = { Open = 0 }
 
 [[yield]]
-name = "images/hall/b.jpg"
+name = "images/hall/b patch.jpg"
 state = { Open = 1 }
 crop = [10, 10, 40, 40]
-over = "images/hall/a.jpg"
+over = "images/hall/a picture.jpg"
 )");
     Manifest manifest;
     Plan first = makePlan(recipes, folders_, manifest, "", false, false);
@@ -121,7 +121,7 @@ over = "images/hall/a.jpg"
 
     EXPECT_EQ(makePlan(recipes, folders_, manifest, "", false, false).upToDate, 2);
     EXPECT_EQ(makePlan(recipes, folders_, manifest, "", false, true).jobs.size(), 2U);  // forced
-    EXPECT_EQ(makePlan(recipes, folders_, manifest, "b.jpg", false, true).jobs.size(), 1U);
+    EXPECT_EQ(makePlan(recipes, folders_, manifest, "b patch.jpg", false, true).jobs.size(), 1U);
 
     // A draft is recorded as one, so that a full bake makes it again.
     Plan draft = makePlan(recipes, folders_, manifest, "", true, false);
@@ -134,13 +134,15 @@ over = "images/hall/a.jpg"
     write("art/kit/kit.inc", "#declare Stone = 2;\n");
     EXPECT_EQ(makePlan(recipes, folders_, manifest, "", false, false).jobs.size(), 2U);
     bake(makePlan(recipes, folders_, manifest, "", false, false), manifest);
-    fs::remove(folders_.assets / "images/hall/b@2x.jpg");
+    fs::remove(folders_.assets / "images/hall/b patch@2x.jpg");
     const Plan lost = makePlan(recipes, folders_, manifest, "", false, false);
     ASSERT_EQ(lost.jobs.size(), 1U);
-    EXPECT_EQ(lost.jobs[0].yield->name, "images/hall/b.jpg");
+    EXPECT_EQ(lost.jobs[0].yield->name, "images/hall/b patch.jpg");
 
-    // The record is kept beside the recipes, survives its own round trip, and forgets what no recipe yields.
+    // The record is kept beside the recipes, survives its own round trip (names with blanks too), and forgets what
+    // no recipe yields.
     manifest["images/gone.jpg"] = "0123";
+
     writeManifest(recipes, manifest);
     EXPECT_TRUE(fs::exists(root_ / "art/room/baked.txt"));
     manifest.erase("images/gone.jpg");

@@ -91,10 +91,10 @@ Manifest readManifest(const fs::path& art) {
         std::ifstream in(entry.path());
         for (std::string line; std::getline(in, line);) {
             if (line.empty() || line.front() == '#') continue;
-            std::istringstream words(line);
-            std::string print;
-            std::string name;
-            if (words >> print >> name) manifest[name] = print;
+            // The name is the rest of the line: asset names may hold blanks ("clue blank.png").
+            const auto blank = line.find(' ');
+            if (blank == std::string::npos || blank + 1 >= line.size()) continue;
+            manifest[line.substr(blank + 1)] = line.substr(0, blank);
         }
     }
     return manifest;
