@@ -24,7 +24,7 @@ HERE = Path(__file__).resolve().parent
 CHAPTERS = {
     1: dict(
         scale=1.5, size=(540, 540),
-        paper="#efe2c0", ink="#4a3420", fabric="#e3d2ab", roof="#d9c39a", floor="#e8d2a0", paving="#f7efd9",
+        paper="#efe2c0", ink="#4a3420", fabric="#e3d2ab", roof="#d9c39a", floor="#e8d2a0", paving="#f7efd9", court="#e9e0bc",
         accent="#3f6fa0", green="#7c8a3c", water="#7fa9c4", emblem="owl",
         tiles={
             1: (70, 50, 315, 461, "S", None), 2: (86, 50, 243, 459, "S", None), 3: (88, 50, 163, 458, "R", None),
@@ -45,7 +45,7 @@ CHAPTERS = {
     ),
     2: dict(
         scale=1, size=(770, 1000),
-        paper="#ecd5b0", ink="#3a2016", fabric="#d7a889", roof="#c98466", floor="#e6bc98", paving="#f4e4cb",
+        paper="#ecd5b0", ink="#3a2016", fabric="#d7a889", roof="#c98466", floor="#e6bc98", paving="#f4e4cb", court="#e8d2ae",
         accent="#9a1f1f", green="#76703a", water="#7d9fae", emblem="helmet",
         tiles={
             1: (92, 66, 448, 907, "Q", None), 3: (114, 66, 347, 895, "R", "columns"), 8: (108, 66, 238, 895, "R", "pots"),
@@ -72,7 +72,7 @@ CHAPTERS = {
     ),
     3: dict(
         scale=1, size=(900, 870),
-        paper="#dccab0", ink="#2a221c", fabric="#a39886", roof="#8a7f70", floor="#cdbda2", paving="#ece0c8",
+        paper="#dccab0", ink="#2a221c", fabric="#a39886", roof="#8a7f70", floor="#cdbda2", paving="#ece0c8", court="#d8ccb0",
         accent="#b8743a", green="#5d6b3a", water="#e0622a", emblem="anvil",
         tiles={
             1: (114, 82, 406, 758, "S", None), 2: (134, 82, 525, 754, "S", None), 4: (140, 82, 656, 754, "R", "wheel"),
@@ -90,7 +90,7 @@ CHAPTERS = {
     ),
     4: dict(
         scale=1, size=(840, 900),
-        paper="#e4e0c6", ink="#1f3433", fabric="#a9c2b4", roof="#8fb0a4", floor="#cfe0d2", paving="#f2f1e2",
+        paper="#e4e0c6", ink="#1f3433", fabric="#a9c2b4", roof="#8fb0a4", floor="#cfe0d2", paving="#f2f1e2", court="#dfe3cc",
         accent="#2f7f73", green="#5f7a4a", water="#6f9fae", emblem="trident",
         tiles={
             1: (106, 76, 556, 796, "S", None), 2: (106, 110, 547, 707, "Q", "fountain"), 3: (154, 76, 673, 650, "R", None),
@@ -194,6 +194,7 @@ class Drawing:
     <feTurbulence type="fractalNoise" baseFrequency="0.012" numOctaves="4" seed="{self.ch + 10}"/>
     <feColorMatrix values="0 0 0 0 0.98  0 0 0 0 0.96  0 0 0 0 0.9  0 0 0 1.4 -0.25"/>
   </filter>
+  <filter id="ghost"><feColorMatrix type="saturate" values="0.15"/></filter>
   <filter id="soft"><feGaussianBlur stdDeviation="10"/></filter>
   <radialGradient id="age" cx="50%" cy="50%" r="75%">
     <stop offset="0.55" stop-color="#6b4a22" stop-opacity="0"/>
@@ -204,6 +205,12 @@ class Drawing:
   </pattern>
   <pattern id="flags" width="6" height="6" patternUnits="userSpaceOnUse">
     <path d="M0 0H6M0 0V6M3 3H6M3 3V6" stroke="{p['ink']}" stroke-opacity="0.12" stroke-width="0.5" fill="none"/>
+  </pattern>
+  <pattern id="slabs" width="12" height="8" patternUnits="userSpaceOnUse">
+    <path d="M0 0H12M0 4H12M0 0V4M6 4V8" stroke="{p['ink']}" stroke-opacity="0.22" stroke-width="0.6" fill="none"/>
+  </pattern>
+  <pattern id="earth" width="9" height="9" patternUnits="userSpaceOnUse">
+    <circle cx="2" cy="3" r="0.7" fill="{p['ink']}" fill-opacity="0.25"/><circle cx="7" cy="7" r="0.5" fill="{p['ink']}" fill-opacity="0.2"/>
   </pattern>
   <pattern id="rock" width="14" height="12" patternUnits="userSpaceOnUse">
     <rect width="14" height="12" fill="#4a403a"/>
@@ -396,6 +403,10 @@ class Drawing:
                 return (x1 + t * (x2 - x1), y1 + t * (y2 - y1))
         return None
 
+    def aged(self):
+        """The paper's grain over the ink as well, the same on both sheets."""
+        return f'<rect width="{self.W}" height="{self.H}" filter="url(#grain)" opacity="0.45"/>'
+
     def border(self):
         """A meander round the sheet, and the chapter's emblem with a compass in the emptiest corner."""
         W, H, p = self.W, self.H, self.plan
@@ -461,8 +472,8 @@ class Drawing:
     def fabric(self):
         """Houses as blocks on a loose grid, seen where a town place lies; streets and squares are cut from it."""
         p, rng = self.plan, random.Random(self.ch * 13)
-        town = [q for q in self.places.values() if q.kind not in "KU"]
-        clip = "".join(f'<rect x="{f(q.left)}" y="{f(q.top)}" width="{q.w}" height="{q.h}"/>' for q in town)
+        hull = " ".join(f"{f(x)},{f(y)}" for x, y in self.hull())
+        clip = f'<polygon points="{hull}"/>'
         cell = self.street * 0.95
         out = [f'<clipPath id="town">{clip}</clipPath>', '<g clip-path="url(#town)">',
                f'<rect width="{self.W}" height="{self.H}" fill="{p["paving"]}"/>',
@@ -535,10 +546,6 @@ class Drawing:
         for path, width, colour, _ in runs:
             out.append(f'<path d="{polyline(path)}" fill="none" stroke="{colour}" stroke-width="{f(width)}" '
                        f'stroke-linejoin="miter" stroke-linecap="square"/>')
-        for path, width, colour, _ in runs:
-            if colour == p["paving"]:
-                out.append(f'<path d="{polyline(path)}" fill="none" stroke="{p["ink"]}" stroke-opacity="0.16" '
-                           f'stroke-width="{f(width * 0.5)}" stroke-dasharray="1 2.5" stroke-linecap="butt"/>')
         return "\n".join(out)
 
     def open_places(self):
@@ -549,9 +556,14 @@ class Drawing:
             if q.kind in "QC":
                 d = 3 if q.kind == "Q" else 6
                 x, y, w, h = q.inset(d)
-                out.append(f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}" rx="2" fill="{p["paving"]}" '
+                ground = p["paving"] if q.kind == "Q" else p["court"]
+                out.append(f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}" rx="2" fill="{ground}" '
                            f'stroke="{p["ink"]}" stroke-width="1.1"/>')
-                out.append(f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}" fill="url(#flags)"/>')
+                out.append(f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}" '
+                           f'fill="url(#{"slabs" if q.kind == "Q" else "earth"})"/>')
+                if q.kind == "Q":
+                    out.append(f'<rect x="{f(x + 3)}" y="{f(y + 3)}" width="{f(w - 6)}" height="{f(h - 6)}" rx="1" '
+                               f'fill="none" stroke="{p["accent"]}" stroke-opacity="0.6" stroke-width="1"/>')
                 if q.kind == "C":
                     rng = random.Random(q.n)
                     for _ in range(2 if q.mark is None else 1):
@@ -833,23 +845,25 @@ class Drawing:
     def shared(self):
         return [self.paper(), self.land(), self.walls()]
 
+    def town(self):
+        return "\n".join([self.fabric(), self.streets(), self.open_places(), self.rooms(), self.doors(),
+                          self.landmarks()])
+
     def full(self):
-        parts = self.shared()[:2] + [self.fabric(), self.streets(), self.open_places(), self.rooms(), self.doors(),
-                                     self.landmarks(), self.walls(), self.border()]
+        parts = self.shared()[:2] + [self.town(), self.walls(), self.aged(), self.border()]
         return self.svg("\n".join(parts), f"Chapter {self.ch}'s part of the city, every place drawn: the tiles are "
                                            f"cut from it.")
 
     def base(self):
-        fog = "".join(f'<rect x="{f(q.left - 14)}" y="{f(q.top - 14)}" width="{q.w + 28}" height="{q.h + 28}" rx="20"/>'
-                      for q in self.places.values())
+        """The plan in faint outline under a drifting fog, as a surveyor left it before anyone walked it."""
         hull = " ".join(f"{f(x)},{f(y)}" for x, y in self.hull())
         parts = self.shared()[:2] + [
-            f'<g fill="{self.plan["paper"]}" fill-opacity="0.85" filter="url(#soft)">{fog}</g>',
+            f'<g filter="url(#ghost)" opacity="0.42">{self.town()}</g>',
             f'<clipPath id="inside"><polygon points="{hull}"/></clipPath>',
-            f'<rect width="{self.W}" height="{self.H}" filter="url(#clouds)" clip-path="url(#inside)" opacity="0.9"/>',
-            self.walls(), self.border()]
+            f'<rect width="{self.W}" height="{self.H}" filter="url(#clouds)" clip-path="url(#inside)" opacity="0.8"/>',
+            self.walls(), self.aged(), self.border()]
         return self.svg("\n".join(parts), f"Chapter {self.ch}'s part of the city before any place is known: land, "
-                                           f"walls and fog.")
+                                           f"walls, and the plan in faint outline under fog.")
 
 
 def recipes(ch, d):
