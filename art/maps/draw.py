@@ -274,7 +274,10 @@ class Drawing:
             top = (x + w / 2, 4 + rng.uniform(0, 6))
             base = top[1] + h
             out.append(f'<path d="M{f(x)} {f(base)} L{f(top[0])} {f(top[1])} L{f(x + w)} {f(base)}" '
-                       f'fill="{p["paper"]}" stroke="{p["ink"]}" stroke-opacity="0.55" stroke-width="1.2"/>')
+                       f'fill="{p["paper"]}" stroke="{p["ink"]}" stroke-opacity="0.7" stroke-width="1.3"/>')
+            # The flank away from the morning sun in shade.
+            out.append(f'<path d="M{f(top[0])} {f(top[1])} L{f(x + w)} {f(base)} L{f(top[0] + w * 0.08)} {f(base)} Z" '
+                       f'fill="{p["ink"]}" fill-opacity="0.16"/>')
             for i in range(1, 7):
                 t = i / 7
                 sx = top[0] + (x + w - top[0]) * t
@@ -310,12 +313,12 @@ class Drawing:
         out = []
         if self.ch == 3:
             # Lava runs down from the mountain round the district's walls.
-            for start in (W * 0.06, W * 0.95):
+            for start in (W * 0.035, W * 0.965):
                 x, y, pts = start, 40, []
                 while y < H + 10:
                     pts.append((x, y))
                     y += 22
-                    x += rng.uniform(-9, 9)
+                    x = min(start + 12, max(start - 12, x + rng.uniform(-9, 9)))
                 d = "M" + " ".join(f"{f(a)} {f(b)}" for a, b in pts)
                 out.append(f'<path d="{d}" fill="none" stroke="#5a1a08" stroke-width="9" stroke-linecap="round"/>'
                            f'<path d="{d}" fill="none" stroke="{p["water"]}" stroke-width="5" stroke-linecap="round"/>'
@@ -427,7 +430,7 @@ class Drawing:
                        f'stroke-width="0.8"/>')
         out.append(f'<rect width="{W}" height="{H}" fill="url(#age)"/>')
         # The emptiest corner: the one furthest from every place.
-        corners = [(70, H - 70), (W - 70, H - 70), (70, 110), (W - 70, 110)]
+        corners = [(80, H - 74), (W - 80, H - 74), (80, 112), (W - 80, 112)]
         best = max(corners, key=lambda c: min(self.distance(c, q) for q in self.places.values()))
         out.append(self.compass(*best))
         return "\n".join(out)
@@ -632,9 +635,15 @@ class Drawing:
             out.append(f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="{f(h)}" fill="{floor}" '
                        f'stroke="{p["ink"]}" stroke-width="{f(t * 1.3)}" '
                        f'{"stroke-dasharray=%s" % chr(34) + "4 2" + chr(34) if q.kind == "U" else ""}/>')
+            pattern = "slabs" if q.mark in ("columns", "column", "statue", "bath") or q.kind == "T" else "flags"
             out.append(f'<rect x="{f(x + t * 1.4)}" y="{f(y + t * 1.4)}" width="{f(w - t * 2.8)}" '
-                       f'height="{f(h - t * 2.8)}" fill="url(#flags)" stroke="{p["ink"]}" stroke-opacity="0.4" '
+                       f'height="{f(h - t * 2.8)}" fill="url(#{pattern})" stroke="{p["ink"]}" stroke-opacity="0.4" '
                        f'stroke-width="0.5"/>')
+            if q.kind == "T" or q.mark in ("columns", "bath"):
+                # A painted band inside the walls of the great rooms.
+                out.append(f'<rect x="{f(x + t * 2.6)}" y="{f(y + t * 2.6)}" width="{f(w - t * 5.2)}" '
+                           f'height="{f(h - t * 5.2)}" fill="none" stroke="{p["accent"]}" stroke-opacity="0.55" '
+                           f'stroke-width="1.2" stroke-dasharray="3 1.5"/>')
             if q.kind == "T":
                 out.append(self.colonnade(x, y, w, h))
         return "\n".join(out)
