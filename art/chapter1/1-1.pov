@@ -9,6 +9,9 @@ Sky()
 Sun()
 Haze(320)
 
+// A point on the front of the left house, D metres along it from its near corner, Out metres before it.
+#macro OnLeftHouse(D, Height, Out) (<-3.6, Height, 2.5> + <0.174, 0, 0.985>*D + <0.985, 0, -0.174>*Out) #end
+
 // Far off, above the way ahead: the mountain and the city on it.
 object { Mountain(420, 170, 0.74) translate <30, -4, 470> }
 // Peakhaven itself on the hill before the mountain, under the detail box of the far view.
@@ -28,14 +31,17 @@ box { <-30, 0, 19.6>, <30, 0.9, 60> pigment { rgb PavingTint*0.5 } }
 
 // Left: the house with the blue door, facing the street. Its door shows under the left-hand touch area.
 object {
-  House(8, 3.4, 6, 3.1, DoorTint)
+  union {
+    House(8, 3.4, 6, 3.1, DoorTint)
+    object { Frieze(8, 0.32, 0.9) translate y*3.02 }
+  }
   rotate -y*80 translate <-3.6, 0, 2.5>
 }
-// Along the left house's front (d metres from its near corner): a vine by the window, Athena's owl in bronze over
+object { PottedPlant(1.1, LeafTint*1.3) translate OnLeftHouse(2.4, 0, 0.4) }
+object { PottedPlant(0.8, <0.3, 0.42, 0.16>) translate OnLeftHouse(6.9, 0, 0.35) }
+// Along the left house's front (d metres from its near corner): a vine by the window, Athena's owl in bronze beside
 // the door, and washing strung between two pegs.
-#macro OnLeftHouse(D, Height, Out) (<-3.6, Height, 2.5> + <0.174, 0, 0.985>*D + <0.985, 0, -0.174>*Out) #end
 object { Vine(1.4, 3, LeafTint) rotate -y*80 translate OnLeftHouse(1.2, 0, 0.03) }
-object { Plaque("owl.png", 0.62) rotate -y*80 translate OnLeftHouse(3.65, 2.9, 0.04) }
 #declare Cloths = array[3] { <0.85, 0.82, 0.74>, <0.2, 0.35, 0.6>, <0.75, 0.55, 0.3> };
 object { Washing(OnLeftHouse(5.4, 2.5, 0.12), OnLeftHouse(7.6, 2.5, 0.12), 0.12, Cloths) scale <1, 1, 1> }
 object { Amphora(0.95, ClayTint) translate OnGround(150, 300) }
@@ -47,6 +53,7 @@ object { Basket(0.5, 0.35, WickerTint) translate OnGround(178, 282) }
 object {
   union {
     PlasterWall(4.2, 3.2, WashTint, BandTint, union { Opening(1.7, 0.8, 0.9, 1.3) Opening(-1, 0.1, 0.1, -3) })
+    object { Frieze(4.2, 0.3, 0.9) translate y*2.85 }
     object { Window(0.8, 0.9, DoorTint, 0.8) translate <1.7, 1.3, 0> }
     object { TiledRoof(4.5, 5, RoofTint) translate <-0.15, 3.4, 0> }
   }
@@ -60,10 +67,13 @@ object {
     object { Door(1, 2.05, <0.5, 0.24, 0.1>, 0) translate x*2.2 }
     object { Window(0.7, 0.8, DoorTint, 0.9) translate <4.5, 1.4, 0> }
     object { Torch() translate <3.6, 2.1, -0.3> }
+    object { Plaque("owl.png", 0.46) translate <1.25, 2.6, -0.05> }
+    object { Frieze(7, 0.3, 0.9) translate y*3.3 }
     object { TiledRoof(7.3, 5, RoofTint) translate <-0.15, 3.8, 0> }
   }
   translate <3.3, 0, 11.4>
 }
+object { PottedPlant(0.9, LeafTint*1.4) translate <4.2, 0, 11.1> }
 object {
   union {
     PlasterWall(5, 3.6, WashTint, BandTint, union { Opening(2, 1.1, 2.15, 0) })
