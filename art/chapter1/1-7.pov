@@ -49,9 +49,31 @@ union {
 }
 cylinder { <0, 1.33, 0.46>, <0, 0.9, 0.42>, 0.008 WaterMaterial(<0.6, 0.7, 0.7>) translate Centre }
 
-// A jug and a rag beside the basin, and the edge of a bench.
+// Around the basin: a jug on the floor, a sack and a basket of limes by the wall, a towel over the rim, and in a
+// niche of the wall an oil lamp and a comb.
 object { Pot(0.32, ClayTint, 0.4) translate OnGround(410, 290) }
-object { Crate(0.7, 0.4, 0.5) rotate y*20 translate OnGround(80, 280) }
+object { Sack(0.7, SackTint) translate OnGround(70, 250) }
+object { Basket(0.45, 0.25, WickerTint) translate OnGround(95, 300) }
+#for (Lime, 0, 7)
+  sphere { 0, 0.04 scale <1, 0.85, 1> pigment { rgb <0.5, 0.62, 0.12>*(0.8 + 0.3*rand(Dice)) } finish { specular 0.3 }
+    translate OnGround(95, 300) + <0.12*(rand(Dice) - 0.5)*2, 0.25, 0.12*(rand(Dice) - 0.5)*2> }
+#end
+// The towel: a cloth hanging over the rim on the basin's right side.
+mesh2 {
+  vertex_vectors { 8, <0.44, 0.97, -0.12>, <0.44, 0.97, 0.12>, <0.52, 0.96, -0.13>, <0.52, 0.96, 0.13>,
+    <0.55, 0.7, -0.14>, <0.56, 0.68, 0.12>, <0.57, 0.45, -0.12>, <0.58, 0.46, 0.13> }
+  face_indices { 6, <0, 1, 3>, <0, 3, 2>, <2, 3, 5>, <2, 5, 4>, <4, 5, 7>, <4, 7, 6> }
+  Cloth(<0.72, 0.36, 0.22>)
+  translate Centre
+}
+// The niche, high in the wall to the right of the spout, clear of the owl in the top left corner.
+difference {
+  box { <0.55, 1.2, 0.7>, <0.95, 1.65, 0.76> }
+  box { <0.6, 1.25, 0.6>, <0.9, 1.6, 0.74> }
+  Whitewash(WashTint)
+  translate Centre
+}
+object { OilLamp() translate Centre + <0.72, 1.25, 0.64> }
 
 // States come last.
 #if (Soap)
