@@ -89,6 +89,17 @@ TEST_F(ArtFolder, MistakesNameTheRecipe) {
         {"[[yield]]\nname = \"a.png\"\npieces = [[0, 0, 5, 5]]\n", "needs a {}"},
         {"[[yield]]\nname = \"a.jpg\"\nstate = { Open = \"yes\" }\n", "not a number"},
     };
+    // Two recipes may not yield one file.
+    write("art/kit/other.svg", "<svg/>");
+    write("art/kit/other.toml", "[[yield]]\nname = \"a.jpg\"\n");
+    try {
+        recipe("[[yield]]\nname = \"a.jpg\"\n");
+        ADD_FAILURE() << "two recipes yield a.jpg";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("other.toml"), std::string::npos) << error.what();
+    }
+    fs::remove(root_ / "art/kit/other.toml");
+
     for (const auto& mistake : cases) {
         try {
             recipe(mistake.recipe);

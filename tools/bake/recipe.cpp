@@ -142,6 +142,16 @@ std::vector<Recipe> readRecipes(const fs::path& art) {
     std::ranges::sort(files);
     std::vector<Recipe> recipes;
     for (const fs::path& file : files) recipes.push_back(readRecipe(file));
+    // One file, one source: two recipes that yield the same name would overwrite each other's work.
+    std::map<std::string, fs::path> yieldedBy;
+    for (const Recipe& recipe : recipes) {
+        for (const Yield& yield : recipe.yields) {
+            const auto [known, fresh] = yieldedBy.emplace(yield.name, recipe.file);
+            if (!fresh)
+                throw std::runtime_error(fmt::format("{}: {} is yielded by {} too", recipe.file.string(), yield.name,
+                                                     known->second.string()));
+        }
+    }
     return recipes;
 }
 
