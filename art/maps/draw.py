@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the chapter maps' drawings from the street plans below: for each chapter `mapN.svg`, the city as the
 player comes to know it, from which the baker cuts one tile a place, and `mapNbase.svg`, the same parchment with
-only the land and the walls under fog, which shows where no place is revealed yet. Both share their paper,
+the land, the walls and the plan in faint outline under fog, which shows where no place is revealed yet. Chapter
+1's map is drawn half as large again, so some tiles' corners fall between two design units: those are cut from
+copies of the drawing moved by that half (`map1x.svg`, `map1y.svg`, `map1xy.svg`). Both share their paper,
 their land and their walls, so a tile laid on the base joins it and its neighbours exactly.
 
     python3 art/maps/draw.py        (then scripts/bake images/map)
@@ -194,6 +196,11 @@ class Drawing:
     <feTurbulence type="fractalNoise" baseFrequency="0.012" numOctaves="4" seed="{self.ch + 10}"/>
     <feColorMatrix values="0 0 0 0 0.98  0 0 0 0 0.96  0 0 0 0 0.9  0 0 0 1.4 -0.25"/>
   </filter>
+  <filter id="hand" x="-2%" y="-2%" width="104%" height="104%">
+    <feTurbulence type="fractalNoise" baseFrequency="0.05" numOctaves="2" seed="{self.ch + 20}" result="wobble"/>
+    <feDisplacementMap in="SourceGraphic" in2="wobble" scale="{f(self.street * 0.1)}" xChannelSelector="R"
+      yChannelSelector="G"/>
+  </filter>
   <filter id="ghost"><feColorMatrix type="saturate" values="0.15"/></filter>
   <filter id="soft"><feGaussianBlur stdDeviation="10"/></filter>
   <radialGradient id="age" cx="50%" cy="50%" r="75%">
@@ -294,7 +301,7 @@ class Drawing:
 
         for _ in range(int(W * H / 1400)):
             x, y = rng.uniform(8, W - 8), rng.uniform(40, H - 8)
-            if inside(x, y, 18):
+            if inside(x, y, 18) or self.ch == 4 and self.in_sea(x, y):
                 continue
             if rng.random() < 0.5:
                 s = rng.uniform(6, 11)
@@ -326,7 +333,7 @@ class Drawing:
         if self.ch == 4:
             # The sea along the east and the south, with waves.
             d = f"M{W} {H * 0.32} Q{W - 40} {H * 0.55} {W - 50} {H * 0.8} Q{W - 80} {H - 40} {W * 0.55} {H - 30} " \
-                f"Q{W * 0.3} {H - 20} 0 {H - 40} L0 {H} L{W} {H} Z"
+                f"Q{W * 0.3} {H - 30} 0 {H - 70} L0 {H} L{W} {H} Z"
             out.append(f'<path d="{d}" fill="{p["water"]}" fill-opacity="0.55" stroke="{p["ink"]}" stroke-width="1.4" '
                        f'stroke-opacity="0.6"/>')
             for _ in range(70):
@@ -335,13 +342,30 @@ class Drawing:
                     continue
                 out.append(f'<path d="M{f(x)} {f(y)} q3 -3 6 0 q3 3 6 0" fill="none" stroke="{p["ink"]}" '
                            f'stroke-opacity="0.45" stroke-width="0.8"/>')
+            # A ship under sail off the south shore, and a sea beast's coils off the east.
+            sx, sy = W * 0.1, H - 22
+            out.append(f'<g transform="translate({f(sx)} {f(sy)}) scale(0.85)" stroke="{p["ink"]}" stroke-width="1">'
+                       f'<path d="M-16 0 Q0 7 16 0 L12 -3 L-13 -3 Z" fill="#8a5a32"/>'
+                       f'<path d="M0 -3 V-24" fill="none"/>'
+                       f'<path d="M-9 -21 Q0 -17 9 -21 L8 -7 Q0 -10 -8 -7 Z" fill="#f4efe0"/>'
+                       f'<path d="M-8 -15 H8" stroke="{p["accent"]}" stroke-width="1.6"/></g>')
+            bx, by = W - 22, H * 0.62
+            out.append(f'<g transform="translate({f(bx)} {f(by)})" fill="none" stroke="{p["ink"]}" stroke-width="1.2">'
+                       f'<path d="M-12 4 Q-9 -6 -6 4 M-3 4 Q0 -8 3 4" stroke-width="3" stroke="{p["accent"]}"/>'
+                       f'<path d="M-12 4 Q-9 -6 -6 4 M-3 4 Q0 -8 3 4"/>'
+                       f'<path d="M6 4 Q8 -10 12 -8 L10 -5" stroke-width="2.4"/></g>')
+        if self.ch == 2:
+            # Vultures circling over the hills.
+            for vx, vy in ((W * 0.12, H * 0.3), (W * 0.9, H * 0.55), (W * 0.08, H * 0.75)):
+                out.append(f'<path d="M{f(vx - 7)} {f(vy)} q3.5 -4 7 0 q3.5 -4 7 0" fill="none" stroke="{p["ink"]}" '
+                           f'stroke-width="1.3"/>')
         return "\n".join(out)
 
     def in_sea(self, x, y):
         W, H = self.W, self.H
-        if y > H - 20:
+        if y > H - 20 or y > H - 70 + x * 0.06 and x < W * 0.3:
             return True
-        return x > W - 45 and y > H * 0.4
+        return x > W - 60 and y > H * 0.35
 
     @staticmethod
     def in_polygon(x, y, poly, margin=0):
@@ -374,6 +398,10 @@ class Drawing:
             f'<polygon points="{pts}" fill="none" stroke="{p["paper"]}" stroke-width="{f(self.wall * 0.9)}" '
             f'stroke-linejoin="round"/>',
         ]
+        if self.ch == 2:
+            # Ares's walls are battlemented.
+            out.insert(2, f'<polygon points="{pts}" fill="none" stroke="{p["ink"]}" stroke-width="{f(self.wall * 4)}" '
+                          f'stroke-dasharray="{f(self.wall * 1.4)} {f(self.wall * 1.4)}" stroke-linejoin="round"/>')
         for x, y in hull:
             r = self.wall * 2.2
             out.append(f'<rect x="{f(x - r)}" y="{f(y - r)}" width="{f(2 * r)}" height="{f(2 * r)}" '
@@ -489,8 +517,15 @@ class Drawing:
                 w = cell * rng.uniform(0.9, 1.9)
                 g = 1.4
                 shade = rng.choice((p["fabric"], p["fabric"], p["roof"]))
+                # Each roof a little lighter or darker than the next, and its shadow to the south-east.
+                tone = rng.uniform(-0.12, 0.1)
+                out.append(f'<rect x="{f(x + g + 1)}" y="{f(y + g + 1.2)}" width="{f(w - 2 * g)}" '
+                           f'height="{f(rowh - 2 * g)}" fill="{p["ink"]}" fill-opacity="0.22"/>')
                 out.append(f'<rect x="{f(x + g)}" y="{f(y + g)}" width="{f(w - 2 * g)}" height="{f(rowh - 2 * g)}" '
                            f'fill="{shade}" stroke="{p["ink"]}" stroke-opacity="0.55" stroke-width="0.7"/>')
+                if tone:
+                    out.append(f'<rect x="{f(x + g)}" y="{f(y + g)}" width="{f(w - 2 * g)}" height="{f(rowh - 2 * g)}" '
+                               f'fill="{"#ffffff" if tone > 0 else p["ink"]}" fill-opacity="{f(abs(tone))}"/>')
                 if w > rowh:
                     out.append(f'<path d="M{f(x + g + 2)} {f(y + rowh / 2)} H{f(x + w - g - 2)}" stroke="{p["ink"]}" '
                                f'stroke-opacity="0.3" stroke-width="0.6"/>')
@@ -845,8 +880,12 @@ class Drawing:
 
     # ---- the two sheets --------------------------------------------------------------------------------------
 
-    def svg(self, body, note):
+    def svg(self, body, note, shift=(0, 0)):
+        """The sheet, its drawing moved left and up by `shift` design units where a tile's edge falls between two
+        of them, so that the baker's whole-unit cut takes exactly that tile's part of the drawing."""
         W, H, s = self.W, self.H, self.plan["scale"]
+        if shift != (0, 0):
+            body = f'<g transform="translate({f(-shift[0] / s)} {f(-shift[1] / s)})">\n{body}\n</g>'
         return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {W} {H}" width="{f(W * s)}" height="{f(H * s)}">\n'
                 f'<!-- {note} Written by draw.py beside it: change the plan there and run it again. -->\n'
                 f'{self.defs()}\n{body}\n</svg>\n')
@@ -855,13 +894,17 @@ class Drawing:
         return [self.paper(), self.land(), self.walls()]
 
     def town(self):
-        return "\n".join([self.fabric(), self.streets(), self.open_places(), self.rooms(), self.doors(),
+        """The city in ink, its lines wavering a little as a hand draws them."""
+        body = "\n".join([self.fabric(), self.streets(), self.open_places(), self.rooms(), self.doors(),
                           self.landmarks()])
+        return f'<g filter="url(#hand)">\n{body}\n</g>'
 
-    def full(self):
+
+    def full(self, shift=(0, 0)):
         parts = self.shared()[:2] + [self.town(), self.walls(), self.aged(), self.border()]
-        return self.svg("\n".join(parts), f"Chapter {self.ch}'s part of the city, every place drawn: the tiles are "
-                                           f"cut from it.")
+        moved = f" moved by {f(shift[0])}, {f(shift[1])} of a unit" if shift != (0, 0) else ""
+        return self.svg("\n".join(parts), f"Chapter {self.ch}'s part of the city, every place drawn{moved}: tiles "
+                                           f"are cut from it.", shift)
 
     def base(self):
         """The plan in faint outline under a drifting fog, as a surveyor left it before anyone walked it."""
@@ -875,27 +918,40 @@ class Drawing:
                                            f"walls, and the plan in faint outline under fog.")
 
 
+def shift_of(q, s):
+    """How far a tile's top-left corner lies past a whole design unit: 0 or a half in chapter 1's scale."""
+    return (q.left * s - math.floor(q.left * s), q.top * s - math.floor(q.top * s))
+
+
+def sheet_name(ch, shift):
+    return f"map{ch}" + ("x" if shift[0] else "") + ("y" if shift[1] else "")
+
+
 def recipes(ch, d):
+    """One recipe a sheet: the tiles whose corners share a shift are cut from the sheet drawn with that shift."""
     s = d.plan["scale"]
     W, H = round(d.W * s), round(d.H * s)
-    lines = [f"# The tiles of chapter {ch}'s map, one a place, cut from the one drawing so that they join.", ""]
+    sheets = {}
     for q in sorted(d.places.values(), key=lambda q: q.n):
-        x, y = round(q.left * s), round(q.top * s)
+        shift = shift_of(q, s)
+        lines = sheets.setdefault(shift, [f"# Tiles of chapter {ch}'s map, one a place, cut from its whole drawing so "
+                                          f"that they join.", ""])
         lines += ["[[yield]]", f'name = "images/map/map{ch}/{q.n}.png"', f"size = [{W}, {H}]",
-                  f"crop = [{x}, {y}, {round(q.w * s)}, {round(q.h * s)}]", ""]
+                  f"crop = [{math.floor(q.left * s)}, {math.floor(q.top * s)}, {round(q.w * s)}, {round(q.h * s)}]", ""]
     base = [f"# Chapter {ch}'s map before any place is known: the picture the tiles are laid on.", "",
             "[[yield]]", f'name = "images/map/map{ch}/mapBG.jpg"', f"size = [{W}, {H}]", ""]
-    return "\n".join(lines), "\n".join(base)
+    return {shift: "\n".join(lines) for shift, lines in sheets.items()}, "\n".join(base)
 
 
 def main():
     for ch, plan in CHAPTERS.items():
         d = Drawing(ch, plan)
-        full = d.full()
-        (HERE / f"map{ch}.svg").write_text(full)
+        sheets, base = recipes(ch, d)
+        for shift, tiles in sheets.items():
+            name = sheet_name(ch, shift)
+            (HERE / f"{name}.svg").write_text(d.full(shift))
+            (HERE / f"{name}.toml").write_text(tiles)
         (HERE / f"map{ch}base.svg").write_text(d.base())
-        tiles, base = recipes(ch, d)
-        (HERE / f"map{ch}.toml").write_text(tiles)
         (HERE / f"map{ch}base.toml").write_text(base)
 
 

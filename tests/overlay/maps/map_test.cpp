@@ -2,7 +2,10 @@
 #include "overlay/maps/map.h"
 
 #include <fmt/format.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <ostream>
 #include <set>
@@ -83,6 +86,32 @@ TEST(MapTables, PicturesAndPlacesOfEachChapter) {
         EXPECT_EQ(onScreen(c.map, c.map.picture), c.onScreen);
         EXPECT_EQ(onScreen(c.map, {40, 40}), c.marker);
     }
+}
+
+// The baked pictures against the tables: every tile is cut at its place's size on the screen, so that it covers
+// its place and joins its neighbours, and every picture has its @2x at twice that. A missing file reads 0 by 0.
+Size pictureSize(const std::string& name) {
+    const std::filesystem::path file = std::filesystem::path{PEAKHAVEN_SOURCE_DIR} / "assets" / name;
+    SDL_Surface* surface = IMG_Load(file.string().c_str());
+    if (surface == nullptr) return {0, 0};
+    const Size size{static_cast<double>(surface->w), static_cast<double>(surface->h)};
+    SDL_FreeSurface(surface);
+    return size;
+}
+
+TEST(MapPictures, EachPictureIsBakedAtItsSizeOnTheScreenAndTwiceThat) {
+    const auto expectBaked = [](const std::string& name, Size size) {
+        SCOPED_TRACE(name);
+        const std::string doubled = name.substr(0, name.rfind('.')) + "@2x" + name.substr(name.rfind('.'));
+        EXPECT_EQ(pictureSize(name), size);
+        EXPECT_EQ(pictureSize(doubled), (Size{size.width * 2, size.height * 2}));
+    };
+    for (const ChapterMap* map : allMaps) {
+        expectBaked(mapPicture(*map), onScreen(*map, map->picture));
+        for (const MapPlace& place : map->places) expectBaked(tilePicture(*map, place), onScreen(*map, place.size));
+    }
+    for (int frame = 1; frame <= 14; ++frame)
+        expectBaked(fmt::format("images/map/dot/Marker Animation2_{}.png", frame), {60, 60});
 }
 
 // The first place that lists exactly the name, and the marker's point on the picture.
