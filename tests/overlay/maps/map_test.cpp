@@ -1,12 +1,11 @@
 // The chapter maps: their tables, where the picture and the marker stand, and the screen on the real game.
 #include "overlay/maps/map.h"
 
-#include <fmt/format.h>
 #include <SDL_image.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-
 #include <ostream>
 #include <set>
 #include <string>
