@@ -78,49 +78,70 @@ height_field {
 object { Mountain(1600, 560, 0.8) translate <-900, -480, 2600> Own(Far) }
 object { Mountain(1400, 600, 0.8) translate <1100, -480, 2800> Own(Far) }
 
-// The sea of cloud below the summit, in two sheets.
-#for (Sheet, 0, 1)
+// The sea of cloud below the summit, in three sheets, lit from within so that it reads as cloud and not as
+// ground: its tops catch the sun, its gaps show the sheet below.
+#for (Sheet, 0, 2)
   plane {
-    y, -160 + Sheet*60
+    y, -240 + Sheet*70
     texture {
       pigment {
-        bozo scale <160, 30, 90> turbulence 0.7 octaves 6 translate Sheet*300
+        bozo scale <220, 40, 120> turbulence 0.9 octaves 7 lambda 2.4 omega 0.55 translate Sheet*417
         color_map {
           #if (Lit)
-            [0.2 rgbt <1, 0.85, 0.75, 0.9>] [0.45 rgbt <0.95, 0.82, 0.74, 0.2>] [1 rgbt <0.92, 0.82, 0.78, 0>]
+            [0.35 rgbt <1, 0.9, 0.82, 1>] [0.5 rgbt <0.96, 0.84, 0.78, 0.5>] [0.7 rgbt <1, 0.92, 0.86, 0.1>] [1 rgbt <1, 0.96, 0.92, 0>]
           #else
-            [0.2 rgbt <0.3, 0.3, 0.36, 0.9>] [0.45 rgbt <0.22, 0.22, 0.28, 0.2>] [1 rgbt <0.2, 0.2, 0.25, 0>]
+            [0.35 rgbt <0.3, 0.3, 0.36, 1>] [0.5 rgbt <0.24, 0.24, 0.3, 0.5>] [0.7 rgbt <0.3, 0.3, 0.36, 0.1>] [1 rgbt <0.34, 0.34, 0.4, 0>]
           #end
         }
       }
-      finish { diffuse 0.7 ambient 0.25 }
+      finish { diffuse 0.35 emission 0.55 }
     }
     hollow no_shadow
     Own(Far)
   }
 #end
 
-// The summit: the city of the gods on its terraces, and the tower at its crown.
-// The summit stands at (300, 70) on the screen, 1000 m away; the city falls away below it on its terraces.
-#declare Top = At(300, 78, 950);
+// The summit: the city of the gods within its wall, temples on its terraces, and the tower at its crown. Sizes
+// are those of buildings seen from a kilometre off.
+#declare Top = <60, 146, 1180>;  // the middle of the mountain's level crown
+#macro SummitTemple(Width)
+  union {
+    box { <-Width/2, 0, -Width*0.35>, <Width/2, Width*0.08, Width*0.35> }
+    #for (C, 0, 7) cylinder { <-Width*0.42 + C*Width*0.12, Width*0.08, -Width*0.3>, <-Width*0.42 + C*Width*0.12, Width*0.45, -Width*0.3>, Width*0.035 } #end
+    box { <-Width*0.4, Width*0.08, -Width*0.25>, <Width*0.4, Width*0.45, Width*0.3> }
+    box { <-Width*0.48, Width*0.45, -Width*0.34>, <Width*0.48, Width*0.52, Width*0.34> }
+    prism { 0, Width*0.68, 4, <-Width*0.5, 0>, <Width*0.5, 0>, <0, Width*0.16>, <-Width*0.5, 0> rotate -x*90 translate <0, Width*0.52, Width*0.34> }
+  }
+#end
 union {
-  object { DistantCity(120, 70, 4) scale 1.6 translate Top + <-10, -60, -60> }
+  // The wall round the crown, and the terraces falling away below it.
+  difference {
+    cylinder { <0, -30, 0>, <0, 8, 0>, 120 }
+    cylinder { <0, -31, 0>, <0, 9, 0>, 116 }
+    translate Top + <0, 40, 20>
+  }
+  #for (T, 0, 5)
+    object { SummitTemple(26 + 10*rand(Dice)) rotate y*(20*rand(Dice) - 10) translate Top + <-90 + T*34 + 8*rand(Dice), 36 + 8*rand(Dice), -40 + 60*rand(Dice)> }
+  #end
+  object { DistantCity(36, 24, 3) scale 5 translate Top + <-10, 30, -60> }
   // The tower: a tall round drum of white marble ringed with columns, a gold crown, a beacon at its top.
   union {
-    cylinder { 0, y*70, 14 }
-    #for (Ring, 0, 2)
-      #for (C, 0, 15) cylinder { 0, y*16, 1.1 translate <17 - Ring*2.5, 0, 0> rotate y*C*22.5 translate y*(Ring*24) } #end
-      cylinder { y*(Ring*24 + 16), y*(Ring*24 + 19), 19 - Ring*2.5 }
+    cylinder { 0, y*120, 15 }
+    #for (Ring, 0, 5)
+      #for (C, 0, 15) cylinder { 0, y*30, 2 translate <25 - Ring*2, 0, 0> rotate y*C*22.5 translate y*(Ring*42) } #end
+      cylinder { y*(Ring*42 + 30), y*(Ring*42 + 36), 27 - Ring*2 }
     #end
-    cone { y*70, 13, y*92, 0 }
+    cylinder { 0, y*250, 20 }
+    cone { y*250, 18, y*300, 0 PolishedMetal(GoldTint) }
     pigment { rgb <0.95, 0.93, 0.88> }
     finish { specular 0.3 }
-    scale 0.9 translate Top + <0, -12, 0>
+    translate Top + <0, 10, 30>
   }
   sphere {
-    Top + <0, 71, 0>, 4
-    pigment { rgb <1, 0.85, 0.4> } finish { emission (Lit ? 1.5 : 3) }
+    Top + <0, 312, 30>, 7
+    pigment { rgb <1, 0.85, 0.4> } finish { emission (Lit ? 1.5 : 4) }
   }
+  pigment { rgb <0.93, 0.9, 0.84> }
   Own(Summit)
 }
 
