@@ -120,6 +120,7 @@ int run(const CommandLine& options, const char* argv0) {
         std::fprintf(stderr, "peakhaven: cannot open a window: %s\n", why.c_str());
         return 1;
     }
+    window->setIcon(assets / "images" / "icon.png");
     SilentAudio silence;
     auto sound = openSdlAudio(&why);
     if (!sound) std::fprintf(stderr, "peakhaven: no sound (%s); playing silently\n", why.c_str());

@@ -1,6 +1,7 @@
 #include "engine/sdl/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 
@@ -35,6 +36,13 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
         return none;
     }
     return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer));
+}
+
+void SdlWindow::setIcon(const std::filesystem::path& picture) {
+    SDL_Surface* icon = IMG_Load(picture.c_str());
+    if (icon == nullptr) return;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 SdlWindow::~SdlWindow() {

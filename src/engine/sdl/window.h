@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,6 +38,8 @@ class SdlWindow {
 public:
     // Nothing, with the reason in `why`, when no display can be opened.
     [[nodiscard]] static std::unique_ptr<SdlWindow> open(const WindowOptions& options, std::string* why);
+    // Shows the picture as the window's icon; a picture that cannot be read leaves the desktop's own.
+    void setIcon(const std::filesystem::path& picture);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
