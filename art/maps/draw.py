@@ -27,7 +27,7 @@ CHAPTERS = {
     1: dict(
         scale=1.5, size=(540, 540),
         paper="#efe2c0", ink="#4a3420", fabric="#e3d2ab", roof="#d9c39a", floor="#e8d2a0", paving="#f7efd9", court="#e9e0bc",
-        accent="#3f6fa0", green="#7c8a3c", water="#7fa9c4", emblem="owl",
+        accent="#3f6fa0", green="#7c8a3c", water="#7fa9c4", emblem="owl", fog=(0.98, 0.96, 0.9),
         tiles={
             1: (70, 50, 315, 461, "S", None), 2: (86, 50, 243, 459, "S", None), 3: (88, 50, 163, 458, "R", None),
             6: (84, 50, 384, 458, "R", "pots"), 8: (70, 74, 311, 404, "Q", "mosaic"), 9: (66, 66, 264, 340, "Q", "stall"),
@@ -48,7 +48,7 @@ CHAPTERS = {
     2: dict(
         scale=1, size=(770, 1000),
         paper="#ecd5b0", ink="#3a2016", fabric="#d7a889", roof="#c98466", floor="#e6bc98", paving="#f4e4cb", court="#e8d2ae",
-        accent="#9a1f1f", green="#76703a", water="#7d9fae", emblem="helmet",
+        accent="#9a1f1f", green="#76703a", water="#7d9fae", emblem="helmet", fog=(0.98, 0.92, 0.84),
         tiles={
             1: (92, 66, 448, 907, "Q", None), 3: (114, 66, 347, 895, "R", "columns"), 8: (108, 66, 238, 895, "R", "pots"),
             10: (92, 82, 395, 835, "R", None), 11: (110, 66, 295, 815, "R", "shelves"), 13: (92, 112, 496, 820, "Q", "mosaic"),
@@ -74,8 +74,8 @@ CHAPTERS = {
     ),
     3: dict(
         scale=1, size=(900, 870),
-        paper="#dccab0", ink="#2a221c", fabric="#a39886", roof="#8a7f70", floor="#cdbda2", paving="#ece0c8", court="#d8ccb0",
-        accent="#b8743a", green="#5d6b3a", water="#e0622a", emblem="anvil",
+        paper="#cfbb98", ink="#231c17", fabric="#8c8275", roof="#70675d", floor="#bfae92", paving="#e2d4b8", court="#cbbd9e",
+        accent="#b8743a", green="#5d6b3a", water="#e0622a", emblem="anvil", fog=(0.72, 0.68, 0.64),
         tiles={
             1: (114, 82, 406, 758, "S", None), 2: (134, 82, 525, 754, "S", None), 4: (140, 82, 656, 754, "R", "wheel"),
             6: (114, 124, 372, 658, "Q", "mosaic"), 7: (134, 84, 251, 632, "C", None), 9: (114, 104, 240, 544, "R", "anvil"),
@@ -93,7 +93,7 @@ CHAPTERS = {
     4: dict(
         scale=1, size=(840, 900),
         paper="#e4e0c6", ink="#1f3433", fabric="#a9c2b4", roof="#8fb0a4", floor="#cfe0d2", paving="#f2f1e2", court="#dfe3cc",
-        accent="#2f7f73", green="#5f7a4a", water="#6f9fae", emblem="trident",
+        accent="#2f7f73", green="#5f7a4a", water="#6f9fae", emblem="trident", fog=(0.9, 0.95, 0.95),
         tiles={
             1: (106, 76, 556, 796, "S", None), 2: (106, 110, 547, 707, "Q", "fountain"), 3: (154, 76, 673, 650, "R", None),
             5: (106, 96, 716, 568, "R", "mosaic"), 7: (106, 98, 711, 473, "R", "shields"), 8: (184, 76, 406, 690, "S", None),
@@ -187,6 +187,7 @@ class Drawing:
 
     def defs(self):
         p = self.plan
+        fog = p["fog"]
         return f"""<defs>
   <filter id="grain" x="0" y="0" width="100%" height="100%">
     <feTurbulence type="fractalNoise" baseFrequency="0.035" numOctaves="3" seed="{self.ch}"/>
@@ -194,7 +195,7 @@ class Drawing:
   </filter>
   <filter id="clouds" x="0" y="0" width="100%" height="100%">
     <feTurbulence type="fractalNoise" baseFrequency="0.012" numOctaves="4" seed="{self.ch + 10}"/>
-    <feColorMatrix values="0 0 0 0 0.98  0 0 0 0 0.96  0 0 0 0 0.9  0 0 0 1.4 -0.25"/>
+    <feColorMatrix values="0 0 0 0 {fog[0]}  0 0 0 0 {fog[1]}  0 0 0 0 {fog[2]}  0 0 0 1.4 -0.25"/>
   </filter>
   <filter id="hand" x="-2%" y="-2%" width="104%" height="104%">
     <feTurbulence type="fractalNoise" baseFrequency="0.05" numOctaves="2" seed="{self.ch + 20}" result="wobble"/>
@@ -811,9 +812,15 @@ class Drawing:
                         f'<path d="{d}" fill="none" stroke="#ffd27a" stroke-width="1.6"/>'
                         f'<rect x="{f(x - 10)}" y="{f(y - s * 0.2)}" width="20" height="{f(s * 0.4)}" fill="#8a7a6a" '
                         f'stroke="#1a1410" stroke-width="1"/>')
-            return (f'<rect x="{f(fx - r * 1.6)}" y="{f(fy - r * 1.2)}" width="{f(r * 3.2)}" height="{f(r * 2.4)}" '
-                    f'fill="#5a4a3a" stroke="{ink}" stroke-width="1"/><circle cx="{f(fx)}" cy="{f(fy)}" r="{f(r * 0.8)}" '
-                    f'fill="{glow}"/>')
+            hearth = (f'<rect x="{f(fx - r * 1.6)}" y="{f(fy - r * 1.2)}" width="{f(r * 3.2)}" height="{f(r * 2.4)}" '
+                      f'fill="#5a4a3a" stroke="{ink}" stroke-width="1"/><circle cx="{f(fx)}" cy="{f(fy)}" '
+                      f'r="{f(r * 0.8)}" fill="{glow}"/>')
+            if m == "forge":
+                # The forge's fire lights the floor about it.
+                hearth = (f'<circle cx="{f(fx)}" cy="{f(fy)}" r="{f(r * 3.5)}" fill="#ff9a40" fill-opacity="0.35" '
+                          f'filter="url(#soft)"/>' + hearth +
+                          f'<circle cx="{f(fx)}" cy="{f(fy)}" r="{f(r * 0.4)}" fill="#ffe08a"/>')
+            return hearth
         if m == "anvil":
             return f'<g transform="translate({f(fx)} {f(fy)}) scale({f(r / 5)})">{self.emblem("anvil")}</g>'
         if m == "wheel":
