@@ -56,10 +56,11 @@ sky_sphere {
 #end
 #if (Flash) light_source { <-60, 300, 200> rgb <0.8, 0.85, 1>*3 } #end
 
-// The mountain, right of the middle, its summit under the tower's place (x 300 to 340 at the end of the zoom).
 // The mountain of the gods: steep flanks of rock cut by ravines, snow on its shoulders, and a level crown where
-// the city stands.
-height_field {
+// the city stands. The far layers hold all of it; the summit's layer holds its crown again, above CrownCut, so that
+// the rock hides the city's foot there as it does in the whole picture, and the two meet without a seam.
+#declare CrownCut = -30;  // below the eye, so that neither cut face can be seen
+#declare Peak = height_field {
   function 600, 600 {
     min(0.86, max(0, 1.25*(1 - 2.1*sqrt(pow(x - 0.5, 2) + pow(y - 0.5, 2)))))
       *(0.82 + 0.12*f_ridged_mf(x*7, y*7, 0, 0.7, 2.1, 6, 0.8, 2, 2) + 0.06*f_noise3d(x*30, y*30, 0))
@@ -73,8 +74,9 @@ height_field {
     normal { granite 0.4 scale 20 }
     finish { diffuse 0.85 }
   }
-  Own(Far)
 }
+object { Peak Own(Far) }
+intersection { object { Peak } plane { -y, -CrownCut } Own(Summit) }
 object { Mountain(1600, 560, 0.8) translate <-900, -480, 2600> Own(Far) }
 object { Mountain(1400, 600, 0.8) translate <1100, -480, 2800> Own(Far) }
 
