@@ -158,6 +158,12 @@ over = "images/hall/a picture.jpg"
     EXPECT_TRUE(fs::exists(root_ / "art/room/baked.txt"));
     manifest.erase("images/gone.jpg");
     EXPECT_EQ(readManifest(root_ / "art"), manifest);
+
+    // A bake records only what it made: a record changed under it meanwhile (by a checkout) keeps its other lines.
+    write("art/room/baked.txt", "1111 images/hall/a picture.jpg\n2222 images/hall/b patch.jpg\n");
+    writeManifest(recipes, Manifest{{"images/hall/b patch.jpg", "3333"}});
+    EXPECT_EQ(readManifest(root_ / "art"),
+              (Manifest{{"images/hall/a picture.jpg", "1111"}, {"images/hall/b patch.jpg", "3333"}}));
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // size, SVG drawn by rsvg-convert, and ImageMagick cuts, blends and scales what they yield. Only what changed is
 // made again; scripts/bake installs the tools and runs this.
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -122,7 +125,7 @@ fs::path maskFor(const Yield& yield, const Folders& folders, std::vector<Command
     return mask;
 }
 
-std::vector<Task> yieldTasks(Plan& plan, const Folders& folders, Manifest& manifest) {
+std::vector<Task> yieldTasks(Plan& plan, const Folders& folders, Manifest& made) {
     std::vector<Task> tasks;
     for (const Job& job : plan.jobs) {
         const Yield& yield = *job.yield;
@@ -145,10 +148,22 @@ std::vector<Task> yieldTasks(Plan& plan, const Folders& folders, Manifest& manif
         task.commands.back().push_back(two.string());
         task.commands.push_back(encode({"convert", two.string(), "-resize", "50%"}, yield.name));
         task.commands.back().push_back(one.string());
-        task.done = [&manifest, name = yield.name, print = job.fingerprint] { manifest[name] = print; };
+        task.done = [&made, name = yield.name, print = job.fingerprint] { made[name] = print; };
         tasks.push_back(std::move(task));
     }
     return tasks;
+}
+
+// Two bakes at once would each write the records from what they read at their start, and lose the other's: a
+// second bake waits for the first. The lock goes with the process, however it ends.
+void waitForOtherBakes(const fs::path& cache) {
+    fs::create_directories(cache);
+    const int lock = ::open((cache / "bake.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock < 0) return;
+    if (flock(lock, LOCK_EX | LOCK_NB) == 0) return;
+    fmt::print("bake: waiting for the bake that is running\n");
+    std::fflush(stdout);
+    flock(lock, LOCK_EX);
 }
 
 int makeSheet(const Options& options) {
@@ -193,10 +208,12 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     if (!options.sheet.empty()) return makeSheet(options);
+    waitForOtherBakes(options.folders.cache);
     try {
         const Folders& folders = options.folders;
         const std::vector<Recipe> recipes = readRecipes(folders.art);
-        Manifest manifest = readManifest(folders.art);
+        const Manifest manifest = readManifest(folders.art);
+        Manifest made;  // what this bake writes, recorded when it ends
         Plan plan = makePlan(recipes, folders, manifest, options.pattern, options.draft, options.force);
         fmt::print("bake: {} to make from {} renders, {} up to date\n", plan.jobs.size(), plan.renders.size(),
                    plan.upToDate);
@@ -212,10 +229,10 @@ int main(int argc, char** argv) {
         std::vector<Task> renderList = renderTasks(plan, options, threads);
         failed += runTasks(renderList, renders, "render");
         if (failed == 0) {
-            std::vector<Task> yields = yieldTasks(plan, folders, manifest);
+            std::vector<Task> yields = yieldTasks(plan, folders, made);
             failed += runTasks(yields, jobs, "yield");
         }
-        writeManifest(recipes, manifest);
+        writeManifest(recipes, made);
         if (failed > 0) {
             fmt::print(stderr, "bake: {} failed\n", failed);
             return 1;

@@ -84,34 +84,49 @@ bool matches(const std::string& pattern, const Recipe& recipe, const Yield& yiel
 
 }  // namespace
 
+namespace {
+
+void readRecord(const fs::path& file, Manifest& manifest) {
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line.front() == '#') continue;
+        // The name is the rest of the line: asset names may hold blanks ("clue blank.png").
+        const auto blank = line.find(' ');
+        if (blank == std::string::npos || blank + 1 >= line.size()) continue;
+        manifest[line.substr(blank + 1)] = line.substr(0, blank);
+    }
+}
+
+}  // namespace
+
 Manifest readManifest(const fs::path& art) {
     Manifest manifest;
     for (const auto& entry : fs::recursive_directory_iterator(art)) {
-        if (entry.path().filename() != "baked.txt") continue;
-        std::ifstream in(entry.path());
-        for (std::string line; std::getline(in, line);) {
-            if (line.empty() || line.front() == '#') continue;
-            // The name is the rest of the line: asset names may hold blanks ("clue blank.png").
-            const auto blank = line.find(' ');
-            if (blank == std::string::npos || blank + 1 >= line.size()) continue;
-            manifest[line.substr(blank + 1)] = line.substr(0, blank);
-        }
+        if (entry.path().filename() == "baked.txt") readRecord(entry.path(), manifest);
     }
     return manifest;
 }
 
-void writeManifest(const std::vector<Recipe>& recipes, const Manifest& manifest) {
-    std::map<fs::path, std::map<std::string, std::string>> folders;
+void writeManifest(const std::vector<Recipe>& recipes, const Manifest& made) {
+    std::map<fs::path, std::vector<const Yield*>> folders;
     for (const Recipe& recipe : recipes) {
-        auto& folder = folders[recipe.file.parent_path()];
-        for (const Yield& yield : recipe.yields) {
-            const auto known = manifest.find(yield.name);
-            if (known != manifest.end()) folder[yield.name] = known->second;
-        }
+        auto& yields = folders[recipe.file.parent_path()];
+        for (const Yield& yield : recipe.yields) yields.push_back(&yield);
     }
-    for (const auto& [folder, entries] : folders) {
+    for (const auto& [folder, yields] : folders) {
         const fs::path file = folder / "baked.txt";
-        if (entries.empty()) {
+        Manifest before;
+        readRecord(file, before);
+        Manifest after;
+        for (const Yield* yield : yields) {
+            if (const auto fresh = made.find(yield->name); fresh != made.end()) {
+                after[yield->name] = fresh->second;
+            } else if (const auto kept = before.find(yield->name); kept != before.end()) {
+                after[yield->name] = kept->second;
+            }
+        }
+        if (after == before) continue;
+        if (after.empty()) {
             fs::remove(file);
             continue;
         }
@@ -120,7 +135,7 @@ void writeManifest(const std::vector<Recipe>& recipes, const Manifest& manifest)
             std::ofstream out(fresh);
             out << "# What assets/ holds of this folder's recipes, by the fingerprint of the sources each file was "
                    "baked from.\n# Written by scripts/bake.\n";
-            for (const auto& [name, print] : entries) out << print << ' ' << name << '\n';
+            for (const auto& [name, print] : after) out << print << ' ' << name << '\n';
             if (!out) throw std::runtime_error(fmt::format("cannot write {}", fresh.string()));
         }
         fs::rename(fresh, file);

@@ -47,8 +47,10 @@ struct Plan {
 // folder of recipes, for the yields of that folder, so that work on two folders never touches the same record.
 using Manifest = std::map<std::string, std::string>;
 Manifest readManifest(const std::filesystem::path& art);
-// Writes the entries of every folder that holds a recipe; entries of yields no recipe names any more are dropped.
-void writeManifest(const std::vector<Recipe>& recipes, const Manifest& manifest);
+// Records what a bake made: each folder's record is read again as it stands now (a checkout may have changed it
+// meanwhile), the entries in `made` for its yields are put in, entries of yields no recipe of the folder names any
+// more are dropped, and the file is written only where that changed it.
+void writeManifest(const std::vector<Recipe>& recipes, const Manifest& made);
 
 // Plans the yields whose name or source matches `pattern` (a shell pattern; empty for all). With `draft`, renders
 // are quick and small and their yields are recorded as drafts, so that a full bake makes them again.
