@@ -57,9 +57,7 @@ sky_sphere {
 #if (Flash) light_source { <-60, 300, 200> rgb <0.8, 0.85, 1>*3 } #end
 
 // The mountain of the gods: steep flanks of rock cut by ravines, snow on its shoulders, and a level crown where
-// the city stands. The far layers hold all of it; the summit's layer holds its crown again, above CrownCut, so that
-// the rock hides the city's foot there as it does in the whole picture, and the two meet without a seam.
-#declare CrownCut = -30;  // below the eye, so that neither cut face can be seen
+// the city stands.
 #declare Peak = height_field {
   function 600, 600 {
     min(0.86, max(0, 1.25*(1 - 2.1*sqrt(pow(x - 0.5, 2) + pow(y - 0.5, 2)))))
@@ -76,7 +74,6 @@ sky_sphere {
   }
 }
 object { Peak Own(Far) }
-intersection { object { Peak } plane { -y, -CrownCut } Own(Summit) }
 object { Mountain(1600, 560, 0.8) translate <-900, -480, 2600> Own(Far) }
 object { Mountain(1400, 600, 0.8) translate <1100, -480, 2800> Own(Far) }
 
@@ -115,6 +112,24 @@ object { Mountain(1400, 600, 0.8) translate <1100, -480, 2800> Own(Far) }
     prism { 0, Width*0.68, 4, <-Width*0.5, 0>, <Width*0.5, 0>, <0, Width*0.16>, <-Width*0.5, 0> rotate -x*90 translate <0, Width*0.52, Width*0.34> }
   }
 #end
+// The summit's own layer holds the tower above its third cornice, where it stands clear of the crown's rock; the
+// far layers hold everything below, so that what the rock hides stays hidden while the layers slide apart.
+#declare Tower = union {
+  cylinder { 0, y*120, 15 }
+  #for (Ring, 0, 5)
+    #for (C, 0, 15) cylinder { 0, y*30, 2 translate <25 - Ring*2, 0, 0> rotate y*C*22.5 translate y*(Ring*42) } #end
+    cylinder { y*(Ring*42 + 30), y*(Ring*42 + 36), 27 - Ring*2 }
+  #end
+  cylinder { 0, y*250, 20 }
+  cone { y*250, 18, y*300, 0 PolishedMetal(GoldTint) }
+  sphere { y*302, 7 pigment { rgb <1, 0.85, 0.4> } finish { emission (Lit ? 1.5 : 4) } }
+  pigment { rgb <0.95, 0.93, 0.88> }
+  finish { specular 0.3 }
+  translate Top + <0, 10, 30>
+};
+#declare TowerCut = Top.y + 10 + 2*42 + 36;
+object { Tower clipped_by { plane { y, TowerCut } } Own(Far) }
+object { Tower clipped_by { plane { -y, -TowerCut } } Own(Summit) }
 union {
   // The wall round the crown, and the terraces falling away below it.
   difference {
@@ -126,25 +141,8 @@ union {
     object { SummitTemple(26 + 10*rand(Dice)) rotate y*(20*rand(Dice) - 10) translate Top + <-90 + T*34 + 8*rand(Dice), 36 + 8*rand(Dice), -40 + 60*rand(Dice)> }
   #end
   object { DistantCity(36, 24, 3) scale 5 translate Top + <-10, 30, -60> }
-  // The tower: a tall round drum of white marble ringed with columns, a gold crown, a beacon at its top.
-  union {
-    cylinder { 0, y*120, 15 }
-    #for (Ring, 0, 5)
-      #for (C, 0, 15) cylinder { 0, y*30, 2 translate <25 - Ring*2, 0, 0> rotate y*C*22.5 translate y*(Ring*42) } #end
-      cylinder { y*(Ring*42 + 30), y*(Ring*42 + 36), 27 - Ring*2 }
-    #end
-    cylinder { 0, y*250, 20 }
-    cone { y*250, 18, y*300, 0 PolishedMetal(GoldTint) }
-    pigment { rgb <0.95, 0.93, 0.88> }
-    finish { specular 0.3 }
-    translate Top + <0, 10, 30>
-  }
-  sphere {
-    Top + <0, 312, 30>, 7
-    pigment { rgb <1, 0.85, 0.4> } finish { emission (Lit ? 1.5 : 4) }
-  }
   pigment { rgb <0.93, 0.9, 0.84> }
-  Own(Summit)
+  Own(Far)
 }
 
 // The ledge the eye stands on: rock falling away at the bottom, a broken column on the left where the menu's
