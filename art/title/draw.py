@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Writes the SVG sources of the title sequence: the logo's three pieces, the two intro labels, the maker's
-splash, the window icon and the five lightning bolts of the title.
+splash, the window icon and every lightning bolt of the title and the main menu.
 
 Letters are the display fonts' own outlines turned into paths, so the pictures do not depend on installed fonts;
 the bolts are grown from a fixed seed, so a run writes the same files again. Run it by hand from anywhere after
@@ -290,17 +290,22 @@ BOLT_DEFS = """<defs>
 """
 
 
-def draw_bolt(channels):
+def draw_bolt(channels, glow=1.0, flare=None):
     """Violet air lit around the bolt, a blue-violet glow, a pale halo and a white-hot core."""
     out = []
     trunk = [c for c in channels if c.depth == 0]
-    out.append('<g filter="url(#wide)" opacity="0.50">' +
+    out.append('<g filter="url(#wide)" opacity="{:.2f}">'.format(0.5 * glow) +
                "".join(f'<path d="{ribbon(c, 9)}" fill="#5a46e0"/>' for c in trunk) + "</g>")
-    out.append('<g filter="url(#glow)" opacity="0.85">' +
+    out.append('<g filter="url(#glow)" opacity="{:.2f}">'.format(min(1, 0.85 * glow)) +
                "".join(f'<path d="{ribbon(c, 4.2)}" fill="#8f7dff"/>' for c in channels) + "</g>")
     out.append('<g filter="url(#soft)">' +
                "".join(f'<path d="{ribbon(c, 2.0)}" fill="#c9c2ff" opacity="0.9"/>' for c in channels) + "</g>")
     out.append("".join(f'<path d="{ribbon(c, 1.0)}" fill="#ffffff"/>' for c in channels))
+    if flare:
+        x, y, r = flare
+        out.append(f'<circle cx="{x}" cy="{y}" r="{r * 2.2}" fill="#6b58ff" opacity="0.45" filter="url(#wide)"/>'
+                   f'<circle cx="{x}" cy="{y}" r="{r}" fill="#d9d4ff" opacity="0.9" filter="url(#glow)"/>'
+                   f'<circle cx="{x}" cy="{y}" r="{r * 0.35}" fill="#ffffff" filter="url(#soft)"/>')
     return "\n".join(out)
 
 
@@ -345,6 +350,69 @@ def intro_bolts():
 def inside(channels, box):
     left, top, right, bottom = box
     return all(left <= px <= right and top <= py <= bottom for c in channels for px, py in c.points)
+
+
+ENTRY_YS = [99, 144, 189, 234, 279]
+
+
+def menu_bolts():
+    """The main menu's flash: a leader grows out of the storm in three steps, its forks feeling downwards, then
+    the bolt strikes the chosen entry's bullet, and strikes again brighter. Each picture covers the screen; all
+    thirteen lie on one sheet of four columns, each in its own cell."""
+    rng = random.Random(1109)
+    sky = (372, -8)
+    knee = (318, 58)
+    stem = grow(rng, sky, knee, 3.2, roughness=0.12, branches=2, reach=0.3)
+    tip = stem[0].points[-1]
+    feelers = []
+    for reach_x, reach_y in ((-90, 70), (-20, 95), (60, 60), (-150, 40), (30, 140)):
+        end = (tip[0] + reach_x + rng.uniform(-15, 15), tip[1] + reach_y + rng.uniform(-10, 10))
+        feelers.append(grow(rng, tip, end, 1.8, depth=1, roughness=0.16))
+    pictures = [
+        cut(stem, 0.8, 0.75),
+        (stem + feelers[0] + feelers[1], 0.9, None),
+        (stem + [c for f in feelers for c in f], 1.0, None),
+    ]
+    for n, y in enumerate(ENTRY_YS):
+        target = (118 + rng.uniform(-10, 10), y - 14)
+        strike = random.Random(2000 + n)
+        down = grow(strike, tip, target, 2.9, roughness=0.1, branches=3 + n // 2, reach=0.4)
+        pictures.append((stem + down, 1.0, (target[0], target[1], 5)))
+        again = grow(strike, sky, knee, 3.8, roughness=0.12, branches=2, reach=0.3)
+        again += grow(strike, again[0].points[-1], target, 3.5, roughness=0.13, branches=3 + n // 2, reach=0.45)
+        pictures.append((again, 1.4, (target[0], target[1], 9)))
+    cells = []
+    for i, (chans, glow, flare) in enumerate(pictures):
+        ox, oy = (i % 4) * 480, (i // 4) * 320
+        body = draw_bolt(chans, glow, flare)
+        cells.append(f'<g clip-path="url(#cell{i})"><g transform="translate({ox} {oy})">{body}</g></g>')
+    clips = "".join(f'<clipPath id="cell{i}"><rect x="{(i % 4) * 480}" y="{(i // 4) * 320}" width="480" '
+                    f'height="320"/></clipPath>' for i in range(len(pictures)))
+    # Filters in the cells' own units: every cell is drawn inside a translate, so the region covers each.
+    defs = BOLT_DEFS.format(x=-40, y=-40, w=560, h=400, wide=10, glow=2.8).replace("</defs>", clips + "</defs>")
+    rows = (len(pictures) + 3) // 4
+    write("menuBolts.svg", svg(4 * 480, rows * 320, defs + "\n".join(cells) + "\n"))
+    names = [f"lightningBolt{i}" for i in (1, 2, 3)]
+    names += [f"lightningBoltChoice{n}{half}" for n in range(1, 6) for half in "ab"]
+    recipe = ["# The main menu's thirteen flash pictures, cut from one sheet. Written by draw.py."]
+    for i, name in enumerate(names):
+        recipe.append(f'\n[[yield]]\nname = "images/menu/{name}.png"\nsize = [{4 * 480}, {rows * 320}]\n'
+                      f"alpha = true\ncrop = [{(i % 4) * 480}, {(i // 4) * 320}, 480, 320]")
+    write("menuBolts.toml", "\n".join(recipe) + "\n")
+
+
+def cut(channels, part, glow):
+    """The first `part` of the trunk and the forks that leave it there, as a growing leader looks."""
+    trunk = channels[0]
+    n = max(2, int(len(trunk.points) * part))
+    first = Channel(trunk.points[:n], trunk.start_width, trunk.start_width * 0.7, 0)
+    kept = [first]
+    reached = set(first.points)
+    for c in channels[1:]:
+        if c.points[0] in reached:
+            kept.append(c)
+            reached.update(c.points)
+    return (kept, glow, None)
 
 
 # ---------------------------------------------------------------------------------------------------- maker
@@ -434,6 +502,7 @@ def main():
     initial, spark = logo(menu)
     labels(menu)
     intro_bolts()
+    menu_bolts()
     splash(maker)
     icon(initial, spark)
 
