@@ -1,0 +1,5 @@
+// The four key things in its pocket.
+#include "kit.inc"
+#include "models/four_key_things.inc"
+#include "pocket.inc"
+Pocket(FourKeyThings, <-45, 0, 0>, 0)

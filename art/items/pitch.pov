@@ -1,0 +1,5 @@
+// The pitch in its pocket.
+#include "kit.inc"
+#include "models/pitch.inc"
+#include "pocket.inc"
+Pocket(Pitch, <0, 0, 0>, 0)

@@ -1,0 +1,5 @@
+// The puzzle tile in its pocket.
+#include "kit.inc"
+#include "models/puzzle_tile.inc"
+#include "pocket.inc"
+Pocket(PuzzleTile, <-45, 20, 0>, 0)

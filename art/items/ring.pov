@@ -1,0 +1,5 @@
+// The ring in its pocket.
+#include "kit.inc"
+#include "models/ring.inc"
+#include "pocket.inc"
+Pocket(Ring, <0, 30, 0>, 0)

@@ -1,0 +1,5 @@
+// The wood piece in its pocket.
+#include "kit.inc"
+#include "models/wood_piece.inc"
+#include "pocket.inc"
+Pocket(WoodPiece, <-20, 20, 0>, 20)
