@@ -186,8 +186,9 @@ int makeSheet(const Options& options) {
     Task task{sheet.string(), {}, {}, options.folders.cache / "logs" / "sheet.log", {}};
     Command montage{"montage", "-label", "%t"};
     montage.insert(montage.end(), pictures.begin(), pictures.end());
-    montage.insert(montage.end(), {"-tile", "6x", "-geometry", "240x160+6+6", "-background", "#202020", "-fill",
-                                   "#e0e0e0", "-pointsize", "14", sheet.string()});
+    montage.insert(montage.end(),
+                   {"-tile", "6x", "-geometry", "240x160+6+6", "-background", "#202020", "-fill", "#e0e0e0", "-font",
+                    "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", "-pointsize", "14", sheet.string()});
     task.commands.push_back(std::move(montage));
     std::vector<Task> tasks{std::move(task)};
     const int failed = runTasks(tasks, 1, "sheet");
