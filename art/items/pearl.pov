@@ -2,4 +2,4 @@
 #include "kit.inc"
 #include "models/pearl.inc"
 #include "pocket.inc"
-Pocket(Pearl, <-20, 0, 0>, 0)
+Pocket(Pearl, <-10, 25, 0>, 0)
