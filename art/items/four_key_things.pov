@@ -2,4 +2,4 @@
 #include "kit.inc"
 #include "models/four_key_things.inc"
 #include "pocket.inc"
-Pocket(FourKeyThings, <-45, 0, 0>, 30)
+Pocket(FourKeyThings, <-50, 0, 0>, 30)

@@ -2,4 +2,4 @@
 #include "kit.inc"
 #include "models/pitch.inc"
 #include "pocket.inc"
-Pocket(Pitch, <0, 0, 0>, 0)
+Pocket(Pitch, <-5, 0, 0>, 0)

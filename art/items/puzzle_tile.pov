@@ -2,4 +2,4 @@
 #include "kit.inc"
 #include "models/puzzle_tile.inc"
 #include "pocket.inc"
-Pocket(PuzzleTile, <-45, 20, 0>, 0)
+Pocket(PuzzleTile, <-45, 15, 0>, 0)

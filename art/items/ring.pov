@@ -2,4 +2,4 @@
 #include "kit.inc"
 #include "models/ring.inc"
 #include "pocket.inc"
-Pocket(Ring, <0, 30, 0>, 0)
+Pocket(Ring, <0, 35, 0>, 0)

@@ -2,4 +2,4 @@
 #include "kit.inc"
 #include "models/wood_piece.inc"
 #include "pocket.inc"
-Pocket(WoodPiece, <-20, 20, 0>, 20)
+Pocket(WoodPiece, <-40, 15, 0>, 15)
