@@ -2,4 +2,4 @@
 #include "kit.inc"
 #include "models/metal_shavings.inc"
 #include "pocket.inc"
-Pocket(MetalShavings, <-10, 0, 0>, 0)
+Pocket(MetalShavings, <12, 0, 0>, 0)
