@@ -51,9 +51,26 @@ void showLastPage(World& world) {
     }
 }
 
+// Closes the backpack if it is open, or as soon as its opening ends.
+void closeBag(World& world) {
+    Bag& bag = world.bag;
+    if (!bag.open) return;
+    if (bag.moving) {
+        bag.closeAfterSlide = true;
+        return;
+    }
+    slideOutBackpack(world);
+}
+
 void slideEnded(World& world) {
     Bag& bag = world.bag;
     bag.moving = false;
+    if (bag.closeAfterSlide) {
+        bag.closeAfterSlide = false;
+        bag.reopenAfterSlide = false;
+        if (bag.open) slideOutBackpack(world);
+        return;
+    }
     if (!bag.reopenAfterSlide) return;
     bag.reopenAfterSlide = false;
     if (bag.open) return;
@@ -177,6 +194,7 @@ void pickupItem(World& world, std::string_view item) {
     world.shell.engine.audio.play(bag.soundPickupItem);
     clearHand(world);
     saves(world).insert(Table::pockets, item);
+    bag.closeAfterSlide = false;  // a pick-up shows its item, whatever was asked before
     if (!bag.open) {
         if (bag.moving) {
             bag.reopenAfterSlide = true;  // it is closing: it opens again when the closing ends
@@ -190,14 +208,12 @@ void pickupItem(World& world, std::string_view item) {
 void dropItem(World& world, std::string_view item) {
     clearHand(world);
     saves(world).eraseNamed(Table::pockets, item);
-    if (world.bag.open) slideOutBackpack(world);
+    closeBag(world);
     // The pockets follow the table at once, so no pocket shows what is gone.
     makeBackpack(world);
 }
 
-void bagMoveScene(World& world) {
-    if (world.bag.open) slideOutBackpack(world);
-}
+void bagMoveScene(World& world) { closeBag(world); }
 
 void invisibleBackpack(World& world, bool hide) { world.bag.group.setVisible(!hide).setHitTestable(!hide); }
 

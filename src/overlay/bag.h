@@ -31,6 +31,7 @@ struct Bag {
     bool open = false;
     bool moving = false;
     bool reopenAfterSlide = false;  // an opening asked for while it closes follows the closing
+    bool closeAfterSlide = false;   // and a closing asked for while it opens follows the opening
     int page = 1;
     int pages = 1;
     std::array<std::string, 6> spot;
