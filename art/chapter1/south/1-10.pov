@@ -1,8 +1,9 @@
 // The fruit basket of the market stall, seen from above: an empty wicker basket lined with a cloth, so that
 // nothing in it looks like the fruit that pops up over it. Full = 1 heaps it with fruit (the cover of the reveal);
-// Prize = 1 lays the hammer on its cloth.
+// Prize = 1 lays the hammer on its cloth, the same as the backpack shows.
 #include "kit.inc"
 #include "agora.inc"
+#include "../../items/models/hammer.inc"
 
 #ifndef (Full) #declare Full = 0; #end
 #ifndef (Prize) #declare Prize = 0; #end
@@ -81,5 +82,5 @@ box { <-0.02, 0, -0.25>, <0.02, 0.02, 0.25> rotate y*30 translate <1.9, 0, -0.95
   #end
 #end
 #if (Prize)
-  object { Hammer(0.6) scale 2.4 translate x*-0.75 rotate y*-58 translate y*0.1 }
+  object { Hammer translate <-0.12, 0, 0.01> scale 5.6 rotate y*-60 translate y*0.1 }
 #end

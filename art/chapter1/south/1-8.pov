@@ -118,17 +118,25 @@ object { PottedPlant(0.9, LeafTint*1.3) translate <-7.6, 0, Corner + 3.2> }
 // The right edge: the lane to the east house runs off between the terrace's corner and the corner house (whose
 // front lies off the picture), its far wall in the sun, a blue door at its turn.
 object { StoneWall(8, Rise, StoneTint) rotate y*-90 translate <LaneLeft, 0, Terrace> }
-object { Paving(2.2, Corner - 1, Corner + 12, PavingTint*1.1) translate x*(LaneLeft + LaneRight)/2 }
+object { Paving(3.1, Corner - 2.2, Corner + 12, PavingTint*1.1) translate x*5.05 }
 object {
   union {
-    PlasterWall(12, 3.8, WashTint*1.02, BandTint, union { Opening(4.5, 1.1, 2.15, 0) Opening(1.5, 0.8, 0.9, 1.4) })
-    object { Door(1.1, 2.15, DoorTint, 0) translate x*4.5 }
+    PlasterWall(12, 3.8, WashTint*1.02, BandTint, union { Opening(8.4, 1.1, 2.15, 0) Opening(1.5, 0.8, 0.9, 1.4) })
+    object { Door(1.1, 2.15, DoorTint, 0) translate x*8.4 }
     object { Window(0.8, 0.9, DoorTint, 0.8) translate <1.5, 1.4, 0> }
     object { Frieze(12, 0.3, 0.9) translate y*3.45 }
   }
   rotate y*90 translate <LaneRight, 0, Corner + 11>
 }
-object { PlasterWall(5, 4.2, WashTint, BandTint, NoHoles) translate <LaneRight - 0.2, 0, Corner - 1> }
+object { PlasterWall(5, 4.2, WashTint, BandTint, NoHoles) translate <LaneRight + 0.5, 0, Corner - 1> }
+// An arch over the lane's mouth, as over the west quarter's.
+object {
+  union {
+    object { Arch(LaneRight - 3.45, 2, 0.5, StoneTint*1.05) }
+    object { StoneWall(LaneRight - 3.45 + 1, 1.2, StoneTint) translate <-0.5, 3.55, 0> }
+  }
+  translate <3.45, 0, Corner - 2.2>
+}
 object { PlasterWall(6, 3.6, WashTint, BandTint, NoHoles) translate <LaneLeft - 1, 0, Corner + 12> }
 object { Washing(<LaneLeft, 3.3, Corner + 2>, <LaneRight, 3.3, Corner + 2.4>, 0.1, array[2] { <0.85, 0.82, 0.74>, <0.7, 0.2, 0.15> }) }
 object { PottedPlant(1, LeafTint*1.3) translate <LaneRight - 0.4, 0, Corner + 0.3> }
