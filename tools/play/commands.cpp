@@ -11,6 +11,9 @@
 #include <limits>
 #include <map>
 #include <ostream>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "overlay/world.h"
 #include "play/drawing.h"
@@ -447,6 +450,32 @@ Outcome expectPicture(const Call& call, bool shown) {
     return Failure{fmt::format("{} {}, found {}", quote(path), shown ? "shown" : "hidden", state)};
 }
 
+// Every picture on the stage whose path begins with the prefix, shown or hidden, is in the assets at its design
+// size and at twice that ("name@2x.png").
+Outcome expectPictures(const Call& call) {
+    const std::string& prefix = call.args[0].text;
+    Game& game = call.runner.game();
+    std::set<std::string> wanted;
+    game.engine().display.walk([&](const NodeData& node, int) {
+        if (node.kind == NodeKind::image && node.path.starts_with(prefix)) wanted.insert(node.path);
+    });
+    if (wanted.empty()) return Failure{fmt::format("pictures under {}, found none on the stage", quote(prefix))};
+    std::vector<std::string> missing;
+    for (const std::string& path : wanted) {
+        const auto dot = path.rfind('.');
+        const std::string doubled =
+            dot == std::string::npos ? path + "@2x" : path.substr(0, dot) + "@2x" + path.substr(dot);
+        for (const std::string& name : {path, doubled}) {
+            if (!game.engine().assets.exists(name)) missing.push_back(name);
+        }
+    }
+    if (missing.empty()) return std::nullopt;
+    std::string list;
+    for (const std::string& name : missing) list += (list.empty() ? "" : ", ") + quote(name);
+    return Failure{fmt::format("every picture under {} baked, found {} of {} missing: {}", quote(prefix),
+                               missing.size(), 2 * wanted.size(), list)};
+}
+
 Outcome expectShown(const Call& call) { return expectPicture(call, true); }
 Outcome expectHidden(const Call& call) { return expectPicture(call, false); }
 
@@ -582,6 +611,7 @@ constexpr std::array commandTable{
     Command{"expect info", "expect info \"TEXT\"", 1, 1, false, expectInfo},
     Command{"expect text", "expect text \"TEXT\"", 1, 1, false, expectText},
     Command{"expect shown", "expect shown \"PATH\"", 1, 1, false, expectShown},
+    Command{"expect pictures", "expect pictures \"PREFIX\"", 1, 1, false, expectPictures},
     Command{"expect hidden", "expect hidden \"PATH\"", 1, 1, false, expectHidden},
     Command{"expect hint", "expect hint X Y [bag|alone]", 2, 3, false, expectHint},
     Command{"expect owl", "expect owl MODE", 1, 1, false, expectOwl},
