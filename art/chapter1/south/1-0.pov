@@ -21,7 +21,12 @@ difference {
   WeatheredStone(StoneTint*1.1)
 }
 Ground(PavingTint)
-object { Grass(<-3.3, 0, -1.6>, <-2.4, 0, 1.8>, 30, LeafTint*1.3) }
-object { Grass(<2.4, 0, 1.6>, <3.3, 0, -0.6>, 30, LeafTint*1.3) }
-object { Rubble(<2.9, 0, -1.3>, 0.35, 6, StoneTint) }
-object { Rubble(<-2.8, 0, 1.3>, 0.3, 5, StoneTint) }
+// Weeds in the joints at either side, grit, and two olive leaves blown in from the square's tree.
+object { Grass(<-2.3, 0, -1.5>, <-1.8, 0, 1.5>, 40, LeafTint*1.3) }
+object { Grass(<1.8, 0, 1.3>, <2.3, 0, -1.2>, 40, LeafTint*1.3) }
+object { Rubble(<2.05, 0, -1.25>, 0.3, 10, StoneTint) }
+object { Rubble(<-2.05, 0, 1.2>, 0.25, 8, StoneTint) }
+#for (I, 0, 1)
+  sphere { 0, 1 scale <0.09, 0.004, 0.02> rotate y*(30 + I*70) translate <(I = 0 ? -1.9 : 1.95), 0.02, (I = 0 ? -0.6 : 0.5)>
+    texture { pigment { rgb <0.42, 0.46, 0.3> } finish { specular 0.2 } } }
+#end

@@ -41,8 +41,8 @@ object {
   }
   translate <-4, 0, 12>
 }
-box { <-0.5, 4.6, 12.2>, <0.6, 5.7, 12.26> pigment { rgb <1, 0.78, 0.42>*1.5 } finish { emission 1 diffuse 0 } }
-light_source { <0, 5, 12.2> rgb <1, 0.75, 0.4>*0.8 fade_distance 1 fade_power 2 }
+box { <-0.5, 4.6, 12.2>, <0.6, 5.7, 12.26> pigment { rgb <1, 0.62, 0.25>*1.15 } finish { emission 1 diffuse 0 } }
+light_source { <0.05, 5.1, 12.0> rgb <1, 0.65, 0.3>*1.2 fade_distance 0.8 fade_power 2 }
 object { Herbs(0.4, <0.35, 0.42, 0.2>) translate <0.05, 5.6, 12.1> }
 
 // Left: the abandoned house, its door boarded up at the left edge (x 0 to 60).
@@ -66,4 +66,3 @@ object { Grass(<-2.4, 0, 2.5>, <-2.4, 0, 12>, 50, LeafTint*1.3) }
 object { Grass(<2.4, 0, 6>, <2.4, 0, 11.5>, 20, LeafTint*1.3) }
 object { Vine(1.4, 3.2, LeafTint) rotate y*-90 translate <-2.55, 0, 7.5> }
 object { PottedPlant(0.9, LeafTint*1.4) translate <2.2, 0, 7> }
-object { Washing(<-2.5, 3.2, 7.5>, <2.5, 3.3, 8.5>, 0.2, array[3] { <0.85, 0.82, 0.74>, <0.75, 0.55, 0.3>, <0.2, 0.35, 0.6> }) }
