@@ -302,20 +302,21 @@ def ring_lock():
             {"name": "images/chapter1/1-54_winGlow.png", "size": [960, 320], "alpha": True,
              "crop": [480, 0, 480, 320]}])
 
-    # the opened lock: the plate parted down the middle, rings at home, light through the gap
-    body = [gate_wall()]
-    body.append(f'<rect x="{CX - 40}" y="0" width="80" height="320" fill="#fff4cc"/>'
-                f'<rect x="{CX - 60}" y="0" width="120" height="320" fill="#ffe39a" opacity=".6" filter="url(#blur6)"/>')
+    # the opened lock: the gate's leaves parted down the middle with the plate, rings at home, the day between
+    body = ['<linearGradient id="day" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#bfe0f4"/>'
+            '<stop offset=".55" stop-color="#fff6dc"/><stop offset="1" stop-color="#e8cf98"/></linearGradient>'
+            '<rect width="480" height="320" fill="url(#day)"/>'
+            '<path d="M150,190 L210,120 L240,140 L280,96 L340,190Z" fill="#c9d6e0" opacity=".8"/>'
+            '<path d="M200,320 L232,190 H248 L280,320Z" fill="#e9dcb8"/>'
+            f'<circle cx="{CX}" cy="{CY}" r="60" fill="#fffbe8" filter="url(#blur6)"/>']
     for side in (-1, 1):
         clip = f'<clipPath id="half{side}"><rect x="{0 if side < 0 else CX}" y="0" width="240" height="320"/></clipPath>'
-        body.append(clip + f'<g clip-path="url(#half{side})"><g transform="translate({side * 34} 0)">'
-                    f'<circle cx="{CX}" cy="{CY}" r="156" fill="url(#bronze)" stroke="#3a2408" stroke-width="2"/>'
-                    f'<circle cx="{CX}" cy="{CY}" r="150" fill="#5a3a14"/>'
-                    + "".join(ring(k, CX, CY) for k in range(4)) +
+        body.append(clip + f'<g transform="translate({side * 40} 0)"><g clip-path="url(#half{side})">' + gate_wall() +
+                    "".join(ring(k, CX, CY) for k in range(4)) +
                     f'<circle cx="{CX}" cy="{CY}" r="31" fill="url(#gold)"/>'
                     + emblem("owl", CX, CY, 40, "#8c6a2a", ground="#f0d890") +
-                    f'<rect x="{CX - 3 if side < 0 else CX}" y="0" width="3" height="320" fill="#2a1806"/></g></g>')
-    body.append(f'<rect x="{CX - 44}" y="0" width="88" height="320" fill="#fff8e0" opacity=".35"/>')
+                    f'<rect x="{CX - 4 if side < 0 else CX}" y="0" width="4" height="320" fill="#1a1006"/></g></g>')
+    body.append(f'<rect x="{CX - 60}" y="0" width="120" height="320" fill="#fff8e0" opacity=".25" filter="url(#blur6)"/>')
     write("1-54win.svg", 480, 320, "".join(body), "The lock open: its plate parted, light through the gate.")
     recipe("1-54win.toml", "The lock opened: the plate parted down the middle, the gate's light between.",
            [{"name": "images/chapter1/1-54_win.jpg"}])
@@ -449,16 +450,25 @@ def jigsaw():
     out.append('<rect x="0" y="0" width="480" height="320" fill="#fbf7ee" opacity=".55"/>')
     out.append(f'<rect x="{fx - 6}" y="{fy - 8}" width="{226 + 12}" height="{278 + 14}" fill="url(#wood)" '
                f'filter="url(#shadow)"/>')
-    out.append(f'<rect x="{fx}" y="{fy}" width="226" height="278" fill="#e7dcc4"/>'
-               f'<rect x="{fx}" y="{fy}" width="226" height="278" filter="url(#grain)" opacity=".25"/>'
+    # the board in it, bare wood with the place of each piece scored in it, as the room shows it
+    out.append(f'<rect x="{fx}" y="{fy}" width="226" height="278" fill="#a37e50"/>')
+    for p in range(len(PIECES)):
+        rects = "".join(f'<rect x="{x0:g}" y="{yy:g}" width="{x1 - x0:g}" height=".5"/>' for yy, x0, x1 in regions[p])
+        out.append(f'<g transform="translate({fx} {fy})" filter="url(#rim)"><g fill="#a8824f">{rects}</g></g>')
+    out.append(f'<rect x="{fx}" y="{fy}" width="226" height="278" filter="url(#grain)" opacity=".3"/>'
                f'<rect x="{fx}" y="{fy}" width="226" height="278" fill="none" stroke="#5a3a1c" stroke-width="1.5"/>')
-    # the board the pieces lie on, and a loom's end and a lamp beside it
-    out.append('<rect x="242" y="14" width="230" height="262" rx="4" fill="url(#wood)" filter="url(#shadow)"/>')
-    for yy in range(30, 270, 26):
-        out.append(f'<path d="M246,{yy} H468" stroke="#5e3a18" stroke-width=".8" opacity=".5"/>')
-    out.append('<rect x="242" y="14" width="230" height="262" rx="4" fill="none" stroke="#4a2c10" stroke-width="2"/>')
-    out.append('<rect x="236" y="276" width="244" height="10" fill="#7a4e24"/>'
-               '<rect x="236" y="286" width="244" height="34" fill="#d9ccb0"/>')
+    # the pieces lie on a woven cloth hung beside the frame, olive wool with blue bands from the house's loom
+    out.append('<rect x="244" y="10" width="226" height="270" fill="#66703c" filter="url(#shadow)"/>'
+               '<rect x="244" y="10" width="226" height="270" filter="url(#grain)" opacity=".35"/>')
+    for yy in range(12, 280, 3):
+        out.append(f'<path d="M244,{yy} H470" stroke="#55602f" stroke-width=".8" opacity=".6"/>')
+    for yy in (22, 30, 262, 270):
+        out.append(f'<rect x="244" y="{yy - 2}" width="226" height="4" fill="#3f6fa0"/>')
+    out.append('<rect x="238" y="4" width="238" height="8" rx="4" fill="url(#wood)" stroke="#4a2c10"/>')
+    for xx in range(248, 470, 10):
+        out.append(f'<path d="M{xx},280 v{8 + (xx % 3) * 2}" stroke="#55602f" stroke-width="2" stroke-linecap="round"/>')
+    out.append('<rect x="236" y="294" width="244" height="26" fill="#7a4e24"/><rect x="236" y="294" width="244" '
+               'height="3" fill="#a9743f"/>')
     write("1-14.svg", 480, 320, "".join(out), "The servants' wall: the empty frame and the board of pieces.")
     recipe("1-14.toml", "The servants' wall close: the frame waiting for its fresco, the board the pieces lie on.",
            [{"name": "images/chapter1/1-14_background.jpg"}])
@@ -523,8 +533,8 @@ def vault():
     # the twelve sockets the signs sit in
     for n, (x, y) in enumerate(PLACES, 1):
         r = 29 if n <= 8 else 22
-        out.append(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#6a5a40"/>'
-                   f'<circle cx="{x + 1}" cy="{y + 1.5}" r="{r - 3}" fill="#3a2e1e"/>')
+        out.append(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#9a8a6a"/>'
+                   f'<circle cx="{x + 1}" cy="{y + 1.5}" r="{r - 3}" fill="#6e5e44"/>')
     # the box in the middle, open and empty: a small bronze-lined niche with a red cushion
     out.append(f'<rect x="204" y="180" width="72" height="42" rx="3" fill="url(#bronze)" stroke="#3a2408"/>'
                f'<rect x="210" y="186" width="60" height="30" rx="2" fill="#3a0c08"/>'
@@ -715,10 +725,14 @@ def carved_wall(state):
                '<circle cx="460" cy="40" r="10" fill="#ffd860" opacity=".5" filter="url(#blur2)"/>')
     frieze = (46, 92, 388, 112)
     if state == "dirty":
-        # grime thickest over the frieze and thinning out over the wall round it, with no edge to it
-        out.append('<mask id="thick"><rect x="20" y="60" width="440" height="170" fill="#fff" filter="url(#blur6)"/>'
-                   '<rect x="0" y="0" width="480" height="258" fill="#fff" opacity=".3"/></mask>')
-        out.append('<g mask="url(#thick)"><rect x="0" y="0" width="480" height="262" fill="#7a6a44" opacity=".8"/>'
+        # grime thickest over the frieze and thinning out over the wall round it, in blotches with no edge
+        rnd = random.Random(11)
+        blots = "".join(f'<ellipse cx="{rnd.uniform(40, 440):.0f}" cy="{rnd.uniform(80, 215):.0f}" '
+                        f'rx="{rnd.uniform(40, 90):.0f}" ry="{rnd.uniform(30, 60):.0f}" fill="#fff"/>' for _ in range(26))
+        out.append('<filter id="soft" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="14"/>'
+                   '</filter><mask id="thick"><g filter="url(#soft)">' + blots +
+                   '<rect x="0" y="0" width="480" height="258" fill="#fff" opacity=".25"/></g></mask>')
+        out.append('<g mask="url(#thick)"><rect x="0" y="0" width="480" height="262" fill="#6e5e3a" opacity=".9"/>'
                    '<rect x="0" y="0" width="480" height="262" filter="url(#grime)"/></g>')
         rnd = random.Random(3)
         for _ in range(26):
