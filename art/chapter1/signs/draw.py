@@ -218,14 +218,21 @@ def ring(k, cx, cy, at_home_angle=0.0):
 def gate_wall():
     """The gate's face round the lock: blue leaves of the door in bronze studs, the lock's plate let into them."""
     out = [f'<rect width="480" height="320" fill="url(#blue)"/>']
-    out.append(grained(0, 0, 480, 320, "#34679b", grain=.25, mottle=.35))
+    out.append(grained(0, 0, 480, 320, "#34679b", grain=.25, mottle=.25))
+    rnd = random.Random(53)
     for x in range(0, 481, 60):
+        # the grain of each plank showing through its paint, worn pale along the edges
+        for _ in range(9):
+            gx = x + rnd.uniform(4, 56)
+            out.append(f'<path d="M{gx:.1f},0 q{rnd.uniform(-5, 5):.1f},160 {rnd.uniform(-3, 3):.1f},320" '
+                       f'stroke="#24507e" stroke-width="{rnd.uniform(.6, 1.6):.1f}" fill="none" opacity=".6"/>')
         out.append(f'<path d="M{x},0 V320" stroke="#1f3f62" stroke-width="2"/>'
-                   f'<path d="M{x + 2},0 V320" stroke="#6f9ccc" stroke-width=".8" opacity=".6"/>')
-    for y in (14, 306):
-        out.append(f'<rect x="0" y="{y - 5}" width="480" height="10" fill="url(#bronze)"/>')
+                   f'<path d="M{x + 2},0 V320" stroke="#8fb4d8" stroke-width="1.2" opacity=".5"/>')
+    for y in (14, 306, 70, 250):
+        out.append(f'<rect x="0" y="{y - 6}" width="480" height="12" fill="url(#bronze)" stroke="#3a2408" '
+                   f'stroke-width=".8"/>')
         for x in range(10, 480, 30):
-            out.append(f'<circle cx="{x}" cy="{y}" r="3" fill="url(#gold)"/>')
+            out.append(f'<circle cx="{x}" cy="{y}" r="3" fill="url(#gold)" stroke="#5a3a10" stroke-width=".5"/>')
     out.append('<path d="M240,0 V320" stroke="#142c46" stroke-width="3"/>')
     # the plate: a broad bronze round with a meander rim, olive sprays painted beside it
     out.append(f'<circle cx="{CX + 3}" cy="{CY + 5}" r="160" fill="#000" opacity=".35" filter="url(#blur6)"/>')
@@ -243,8 +250,6 @@ def gate_wall():
                f'<circle cx="{CX}" cy="{CY}" r="30" fill="#1a0e04"/>'
                f'<circle cx="{CX + 3}" cy="{CY + 3}" r="24" fill="#3a2410" filter="url(#blur2)"/>'
                f'<path d="M{CX - 30},{CY} a30,30 0 0 1 60,0" fill="none" stroke="#000" stroke-width="4" opacity=".6"/>')
-    for side in (-1, 1):
-        out.append(olive_branch(CX + side * 172, 300, 120, -90 - side * 12, seed=3 + side))
     return "".join(out)
 
 
