@@ -515,13 +515,26 @@ def vault():
         for yy in range(20, 320, 62):
             out.append(f'<rect x="{x0}" y="{yy + 48}" width="88" height="8" fill="url(#wood)"/>')
             rnd = random.Random(yy + x0)
+            if (yy // 62) % 2:
+                # scrolls laid along the shelf, seen from the side, some tied with a red cord
+                for i in range(3):
+                    w = rnd.uniform(52, 74)
+                    sx = x0 + rnd.uniform(4, 84 - w)
+                    sy = yy + 48 - 9 * (i + 1)
+                    out.append(f'<rect x="{sx:.1f}" y="{sy:.1f}" width="{w:.1f}" height="9" rx="4.5" fill="#eadcb4" '
+                               f'stroke="#7a5a30" stroke-width=".8"/><ellipse cx="{sx + w - 3:.1f}" cy="{sy + 4.5:.1f}" '
+                               f'rx="2.5" ry="4.5" fill="#c9b080" stroke="#7a5a30" stroke-width=".6"/>')
+                    if rnd.random() < .5:
+                        out.append(f'<rect x="{sx + w / 2:.1f}" y="{sy:.1f}" width="2.5" height="9" fill="#a4301c"/>')
+                continue
             xx = x0 + 4
             while xx < x0 + 80:
                 r = rnd.uniform(5, 8)
                 col = rnd.choice(["#efe0b8", "#e6d2a0", "#d9c08a", "#f3e8cc"])
                 out.append(f'<circle cx="{xx + r:.1f}" cy="{yy + 48 - r:.1f}" r="{r:.1f}" fill="{col}" '
-                           f'stroke="#7a5a30" stroke-width=".8"/><circle cx="{xx + r:.1f}" cy="{yy + 48 - r:.1f}" '
-                           f'r="{r / 3:.1f}" fill="#a08050"/>')
+                           f'stroke="#7a5a30" stroke-width=".8"/><path d="M{xx + r:.1f},{yy + 48 - r:.1f} '
+                           f'm{-r / 3:.1f},0 a{r / 3:.1f},{r / 3:.1f} 0 1 1 {r / 3:.1f},{r / 3:.1f}" fill="none" '
+                           f'stroke="#8a6a40" stroke-width=".8"/>')
                 xx += 2 * r + 1
     # the moved books' dark opening and the door within it
     out.append(f'<circle cx="{CX}" cy="{CY}" r="148" fill="#2a1c10"/>')
