@@ -20,18 +20,29 @@ box { <-3, -0.05, -2>, <3, 0, 2> BoardWood(<0.4, 0.26, 0.13>) }
 // The basket, wide and shallow, its rim near the edges of the picture.
 #declare R = 1.45;
 union {
+  // Its wall: stakes with the withies woven over and under them.
   difference {
     cylinder { 0, y*0.3, R }
     cylinder { y*0.04, y*0.4, R - 0.08 }
     texture {
       pigment {
         radial frequency 90
-        color_map { [0 rgb WickerTint*0.55] [0.3 rgb WickerTint*1.15] [0.7 rgb WickerTint*0.95] [1 rgb WickerTint*0.55] }
+        pigment_map {
+          [0.5 gradient y scale 0.05 color_map { [0 rgb WickerTint*0.5] [0.5 rgb WickerTint*1.15] [1 rgb WickerTint*0.5] }]
+          [0.5 gradient y scale 0.05 translate y*0.025 color_map { [0 rgb WickerTint*0.5] [0.5 rgb WickerTint*1.05] [1 rgb WickerTint*0.5] }]
+        }
       }
-      normal { radial 0.7 frequency 90 }
+      normal { gradient y 0.6 scale 0.05 }
     }
   }
-  torus { R - 0.04, 0.06 translate y*0.3 texture { pigment { rgb WickerTint*0.8 } normal { radial 1 frequency 120 } } }
+  // A braided rim: withies laid aslant, turn and turn about.
+  #for (I, 0, 179)
+    sphere {
+      0, 1 scale <0.075, 0.035, 0.03> rotate z*(mod(I, 2) = 0 ? 35 : -35) translate x*(R - 0.04)
+      rotate y*I*2 translate y*0.3
+      texture { pigment { rgb WickerTint*(0.85 + 0.3*mod(I, 3)/2) } normal { bumps 0.3 scale 0.01 } finish { specular 0.15 } }
+    }
+  #end
   // Its floor: woven in rings.
   cylinder {
     y*0.035, y*0.04, R - 0.08
