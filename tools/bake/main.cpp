@@ -10,7 +10,9 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
+#include <string>
 #include <thread>
 
 #include "bake/plan.h"
@@ -110,12 +112,14 @@ std::vector<Task> renderTasks(const Plan& plan, const Options& options, int thre
 }
 
 // A patch's mask: white inside, fading to black over its rim, so that the patch's edge is the picture beneath.
+// Each patch draws its own, named for it too, since patches of one crop are cut side by side.
 fs::path maskFor(const Yield& yield, const Folders& folders, std::vector<Command>& commands) {
     const Rect& crop = *yield.crop;
     const int rim = std::clamp(std::min(crop.width, crop.height) / 6, 2, 8) * 2;
     const fs::path mask = fs::absolute(folders.cache / "masks" /
-                                       fmt::format("{}x{}-{}-{}-{}-{}-{}.png", yield.width, yield.height, crop.x,
-                                                   crop.y, crop.width, crop.height, rim));
+                                       fmt::format("{}x{}-{}-{}-{}-{}-{}-{:016x}.png", yield.width, yield.height,
+                                                   crop.x, crop.y, crop.width, crop.height, rim,
+                                                   std::hash<std::string>{}(yield.name)));
     fs::create_directories(mask.parent_path());
     commands.push_back({"convert", "-size", fmt::format("{}x{}", yield.width * 2, yield.height * 2), "xc:black",
                         "-fill", "white", "-draw",
