@@ -91,3 +91,17 @@ mesh2 {
 object { Amphora(0.75, ClayTint) translate <-Side + 0.4, 0, Back - 1.6> }
 object { Amphora(0.55, ClayTint*1.1) translate <-Side + 0.35, 0, Back - 2.1> }
 object { Grass(<-Side + 0.1, 0, Back - 0.6>, <-Side + 0.1, 0, 0.5>, 10, LeafTint*1.2) }
+// A painted band under the beams, and a niche with a little clay owl and a lamp for the household's goddess.
+object { Frieze(2*Side, 0.26, 0.8) translate <-Side, Ceiling - 0.55, Back - 0.01> }
+difference {
+  box { <-1.05, 1.45, Back - 0.05>, <-0.55, 1.95, Back + 0.02> }
+  box { <-0.98, 1.52, Back - 0.3>, <-0.62, 1.9, Back + 0.01> }
+  Whitewash(WashTint*0.9)
+}
+union {
+  sphere { 0, 0.06 scale <0.8, 1.1, 0.7> translate y*0.07 }
+  sphere { y*0.16, 0.045 }
+  Clay(<0.7, 0.42, 0.22>)
+  translate <-0.88, 1.52, Back - 0.1>
+}
+object { OilLamp() scale 1.3 translate <-0.7, 1.52, Back - 0.12> }

@@ -40,6 +40,24 @@ union {
   object { Grass(OnTiles(260 + 200*rand(Dice), 120 + 140*rand(Dice)) - y*0.04, OnTiles(260 + 200*rand(Dice), 120 + 140*rand(Dice)) - y*0.04, 4, LeafTint*1.5) }
 #end
 
+// Lichen in grey-gold crusts on the tiles' backs, thickest towards the eaves.
+#for (I, 0, 140)
+  #local X = 480*rand(Dice);
+  #local Y = 90 + 230*pow(rand(Dice), 0.6);
+  sphere { 0, 0.01 + 0.016*rand(Dice) scale <1, 0.2, 1> translate OnTiles(X, Y) + y*(0.005 - 0.02*rand(Dice))
+    texture { pigment { rgb <0.42, 0.43, 0.3>*(0.7 + 0.5*rand(Dice)) } normal { bumps 0.8 scale 0.004 } finish { diffuse 0.9 } } }
+#end
+// A pigeon come to look, on the tiles to the right.
+union {
+  sphere { 0, 0.1 scale <1.5, 1, 1> }
+  sphere { <0.13, 0.1, 0>, 0.055 }
+  cone { <0.17, 0.1, 0>, 0.015, <0.21, 0.09, 0>, 0.003 pigment { rgb <0.3, 0.25, 0.2> } }
+  cone { <-0.12, 0.02, 0>, 0.06, <-0.28, 0.05, 0>, 0.015 }
+  sphere { <0.06, 0.06, 0>, 0.05 scale <1, 1, 1.4> pigment { rgb <0.35, 0.5, 0.45> } }
+  pigment { rgb <0.4, 0.41, 0.45> }
+  rotate y*200 translate OnTiles(395, 120) + y*0.08
+}
+
 // States come last.
 #if (OnRoof)
   union {
