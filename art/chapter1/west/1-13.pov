@@ -1,4 +1,5 @@
-// The servants' room behind the padlocked door: a plain bed, a pallet, a chest, clothes on pegs, a high window; low on
+// The servants' room behind the padlocked door, washed in ochre: a plain bed, a pallet, a chest, tunics and cloaks
+// on pegs, a water jar, a high window; low on
 // the wall at the left the empty board of a jigsaw in its frame, standing on a bench, its pieces heaped
 // beside it.
 #include "kit.inc"
@@ -11,12 +12,14 @@ Athena()
 #declare Side = 2.7;
 #declare Ceiling = 3;
 #declare Band = <0.5, 0.28, 0.14>;
+// The servants' rooms are washed in a warm ochre lime, not the house's white.
+#declare Ochre = <0.86, 0.68, 0.42>;
 
 box { <-Side, -0.1, -1>, <Side, 0, Back> WeatheredStone(PavingTint*0.8) }
 object { Paving(2*Side, -1, Back, PavingTint*0.95) }
-object { PlasterWall(2*Side, Ceiling, WashTint*0.95, Band, union { Opening(3.8, 0.6, 0.5, 2.1) }) translate <-Side, 0, Back> }
-object { PlasterWall(Back + 1, Ceiling, WashTint*0.92, Band, NoHoles) rotate -y*90 translate <-Side, 0, -1> }
-object { PlasterWall(Back + 1, Ceiling, WashTint*0.92, Band, NoHoles) rotate y*90 translate <Side, 0, Back> }
+object { PlasterWall(2*Side, Ceiling, Ochre, Band, union { Opening(3.8, 0.6, 0.5, 2.1) }) translate <-Side, 0, Back> }
+object { PlasterWall(Back + 1, Ceiling, Ochre*0.96, Band, NoHoles) rotate -y*90 translate <-Side, 0, -1> }
+object { PlasterWall(Back + 1, Ceiling, Ochre*0.96, Band, NoHoles) rotate y*90 translate <Side, 0, Back> }
 box { <-Side, Ceiling, -1>, <Side, Ceiling + 0.2, Back + 0.5> BoardWood(<0.25, 0.16, 0.09>) }
 #for (Z, -0.5, Back, 0.9) box { <-Side, Ceiling - 0.22, Z>, <Side, Ceiling, Z + 0.2> BoardWood(<0.25, 0.16, 0.09>) } #end
 
@@ -40,7 +43,7 @@ union {
   difference {
     box { <-0.06, -0.06, -0.05>, <0.76, 0.92, 0> }
     box { <0, 0, -1>, <0.7, 0.86, 1> }
-    WoodGrain(<0.42, 0.26, 0.12>, z*90)
+    WoodGrain(<0.26, 0.14, 0.07>, z*90)
   }
   rotate x*-6
   translate Jigsaw
@@ -73,7 +76,21 @@ box { <Side - 0.12, 1.3, Back - 3.4>, <Side - 0.08, 1.78, Back - 2.95> Cloth(<0.
 object { Crate(0.6, 0.5, 0.4) translate <1.5, 0, Back - 2.4> }
 object { Basket(0.4, 0.25, WickerTint) translate <1.5, 0.5, Back - 2.4> }
 object { Pot(0.35, ClayTint, 0.2) translate OnGround(180, 290) }
-object { Loom(1.0, 1.9, <0.5, 0.45, 0.3>) translate <-0.45, 0, Back - 0.02> }
+// Tunics and cloaks hung on a row of pegs across the back wall, a water jar on its ring below.
+#declare Hung = array[4] { <0.62, 0.22, 0.12>, <0.85, 0.8, 0.66>, <0.25, 0.38, 0.55>, <0.5, 0.55, 0.3> };
+#for (I, 0, 3)
+  #local X = -0.3 + I*0.4;
+  #local Long = 0.6 + 0.35*rand(Dice);
+  cylinder { <X, 1.95, Back - 0.01>, <X, 1.97, Back - 0.12>, 0.015 Wood(FurnitureTint) }
+  mesh2 {
+    vertex_vectors { 6, <X - 0.16, 1.95, Back - 0.05>, <X + 0.16, 1.95, Back - 0.05>, <X - 0.19, 1.95 - Long/2, Back - 0.09>,
+      <X + 0.18, 1.95 - Long/2, Back - 0.06>, <X - 0.17, 1.95 - Long, Back - 0.07>, <X + 0.2, 1.95 - Long, Back - 0.1> }
+    face_indices { 4, <0, 1, 3>, <0, 3, 2>, <2, 3, 5>, <2, 5, 4> }
+    Cloth(Hung[I])
+  }
+#end
+torus { 0.15, 0.03 translate <0.1, 0.03, Back - 0.35> Clay(ClayTint*0.8) }
+object { Amphora(0.7, <0.7, 0.45, 0.28>) translate <0.1, 0.03, Back - 0.35> }
 object { Herbs(0.4, <0.35, 0.42, 0.2>) translate <0.3, Ceiling - 0.22, Back - 0.4> }
 object { Sack(0.5, SackTint) translate <-Side + 0.35, 0, Back - 1> }
 // The day from the door falls on the jigsaw's corner.

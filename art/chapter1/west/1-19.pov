@@ -1,6 +1,6 @@
 // The stairway room of the west house: the stairs climb along the back wall to the left and up through the
 // ceiling to the bedroom; under them an empty pot and a sack of grain; a stool in the middle; a window and a
-// shelf on the right, and a loom against the back wall.
+// shelf on the right, and a painted chest under a woven hanging.
 #include "kit.inc"
 #include "house.inc"
 
@@ -41,7 +41,7 @@ object { Pot(0.55, ClayTint, 0.2) rotate z*80 translate PotAt + <0.1, 0.25, 0> }
 object { Sack(0.6, SackTint) translate OnGround(150, 264) }
 #for (I, 0, 14) sphere { OnGround(170 + 30*rand(Dice), 266 + 6*rand(Dice)) + y*0.008, 0.008 pigment { rgb <0.8, 0.7, 0.4> } } #end
 
-// The stool in the middle, before the loom.
+// The stool in the middle.
 object { Stool(0.55) translate OnGround(318, 262) }
 
 // On the right: a shelf by the window with a lamp and a jar, a broom in the corner.
@@ -55,6 +55,18 @@ union {
 }
 object { PottedPlant(1.1, LeafTint*1.3) translate <3.5, 0, Back - 1.5> }
 object { Rug(1.6, 1.1, <0.62, 0.3, 0.12>, <0.2, 0.28, 0.5>) translate OnGround(250, 292) }
-// An upright loom against the back wall, a cloth half woven on it.
-object { Loom(1.0, 2.0, <0.62, 0.3, 0.12>) translate <0.5, 0, Back - 0.02> }
+// Against the back wall: a painted chest with a basket of wool on it, a woven hanging over it, a tall jar.
+object { Chest(1.0, 0.75, 0.5, 2, <0.62, 0.42, 0.16>, 0) translate <1.0, 0, Back - 0.28> }
+object { Basket(0.4, 0.2, WickerTint) translate <0.8, 0.79, Back - 0.3> }
+#for (I, 0, 6) sphere { <0.8 + 0.12*(rand(Dice) - 0.5), 0.97, Back - 0.3 + 0.12*(rand(Dice) - 0.5)>, 0.06 Cloth(<0.9, 0.86, 0.78>) } #end
+box {
+  <0.45, 1.05, Back - 0.03>, <1.55, 2.05, Back - 0.01>
+  texture {
+    pigment { gradient y scale 1 translate y*0.05 color_map { [0 rgb <0.2, 0.28, 0.5>] [0.2 rgb <0.2, 0.28, 0.5>] [0.2 rgb <0.85, 0.78, 0.6>] [0.3 rgb <0.85, 0.78, 0.6>] [0.3 rgb <0.62, 0.22, 0.1>] [0.7 rgb <0.62, 0.22, 0.1>] [0.7 rgb <0.85, 0.78, 0.6>] [0.8 rgb <0.85, 0.78, 0.6>] [0.8 rgb <0.2, 0.28, 0.5>] [1 rgb <0.2, 0.28, 0.5>] } }
+    normal { average normal_map { [1 gradient x 0.4 scale 0.01] [1 gradient y 0.4 scale 0.01] } }
+    finish { diffuse 0.85 }
+  }
+}
+cylinder { <0.4, 2.07, Back - 0.05>, <1.6, 2.07, Back - 0.05>, 0.02 Wood(FurnitureTint) }
+object { Amphora(1.0, <0.7, 0.36, 0.14>) translate <1.9, 0, Back - 0.35> }
 object { Herbs(0.4, <0.35, 0.42, 0.2>) translate <1.4, Ceiling - 0.22, Back - 1.5> }
