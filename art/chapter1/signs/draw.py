@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the drawings of chapter 1's puzzles of signs, and their recipes, from the geometry the game places them
 by: the gate's ring lock, the servants' jigsaw and its clue page, the library's vault, the bath-house map and the
-carved wall behind it with its clue page. The signs come from `art/kit/signs.py`, so a lock, its clue and the
-wall that tells it are one drawing.
+carved wall behind it with its clue page (the wall itself is `1-52.pov`; this writes the heights of its carving,
+`carving.svg`). The signs come from `art/kit/signs.py`, so a lock, its clue and the wall that tells it are one
+drawing.
 
     python3 art/chapter1/signs/draw.py        (then scripts/bake 1-14 1-47 1-51 1-52 1-54 clue)
 """
@@ -94,6 +95,8 @@ def recipe(name, comment, yields):
         for k, v in y.items():
             if isinstance(v, bool):
                 out.append(f"{k} = {'true' if v else 'false'}")
+            elif isinstance(v, str) and v.startswith("{"):
+                out.append(f"{k} = {v}")
             elif isinstance(v, str):
                 out.append(f'{k} = "{v}"')
             else:
@@ -792,11 +795,27 @@ def carved_wall(state):
 
 
 def wall():
-    for state, letter, what in (("dirty", "a", "caked with grime"), ("soaped", "b", "under soap"),
-                                ("rinsed", "c", "rinsed clean, its five signs plain")):
-        write(f"1-52{letter}.svg", 480, 320, carved_wall(state), f"The carved wall behind the bath-house, {what}.")
-        recipe(f"1-52{letter}.toml", f"The carved wall behind the bath-house, {what}.",
-               [{"name": f"images/chapter1/1-52{letter}.jpg"}])
+    # the carving as a height field: white the slab's face, the roundels a little sunk, the signs cut deep
+    w, h = 388, 112
+    g = ['<rect width="388" height="112" fill="#fff"/><g filter="url(#blur1)">']
+    for yy in (9, 103):
+        g.append(f'<path d="M8,{yy} H380" stroke="#9a9a9a" stroke-width="1.5"/>')
+    g.append('<rect x="8" y="5" width="372" height="8" fill="url(#grey-meander)"/>'
+             '<rect x="8" y="99" width="372" height="8" fill="url(#grey-meander)"/>')
+    for name, x, y in WALL_SIGNS:
+        cx, cy = x - 46, y - 92
+        g.append(f'<circle cx="{cx}" cy="{cy}" r="30" fill="#d2d2d2"/>'
+                 f'<circle cx="{cx}" cy="{cy}" r="30" fill="none" stroke="#8a8a8a" stroke-width="2"/>'
+                 + emblem(name, cx, cy, 40, "#3a3a3a", ground="#d2d2d2"))
+    g.append('</g>')
+    pattern = ('<pattern id="grey-meander" width="12" height="8" patternUnits="userSpaceOnUse">'
+               '<path d="M0 7 V1 H10 V5 H4 V3 H7" fill="none" stroke="#8a8a8a" stroke-width="1.4"/></pattern>')
+    write("carving.svg", w, h, pattern + "".join(g), "The carved wall's slab as heights: its five signs cut in.")
+    recipe("1-52.toml", 'The carved wall behind the bath-house: caked with grime, under soap, rinsed clean with its '
+           'five signs plain.\ntextures = ["carving.svg"]\n',
+           [{"name": "images/chapter1/1-52a.jpg", "state": "{ Soap = 0, Water = 0 }"},
+            {"name": "images/chapter1/1-52b.jpg", "state": "{ Soap = 1, Water = 0 }"},
+            {"name": "images/chapter1/1-52c.jpg", "state": "{ Soap = 1, Water = 1 }"}])
     body = leaf_open()
     for i, (name, _, _) in enumerate(WALL_SIGNS):
         x = -66 + 66 * (i % 3) + (33 if i >= 3 else 0)
