@@ -49,7 +49,7 @@ union {
 object { PottedPlant(1.1, LeafTint) translate OnGround(40, 290) }
 object { OilLamp() translate At(448, 50, Face - 0.1) - y*0.05 }
 cylinder { At(448, 0, Face - 0.1), At(448, 44, Face - 0.1), 0.004 Iron(0.3) }
-object { Amphora(0.6, ClayTint) translate OnGround(445, 282) }
+object { Amphora(0.6, ClayTint) translate OnGround(392, 280) }
 
 // Morning sun from a high window at the left, a soft fill from the bath-house behind the eye.
 light_source { <-4, 5, -1> rgb <1, 0.93, 0.8>*1.1 spotlight point_at <0, 1.4, Back> radius 30 falloff 55 SoftShadow(0.7) }
