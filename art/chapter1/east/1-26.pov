@@ -84,5 +84,13 @@ object { StoneBench(1.8) rotate y*80 translate <3.6, 0, 6> }
 object { Amphora(0.9, ClayTint) translate <2.9, 0, 12.3> }
 object { Amphora(0.7, ClayTint*0.9) translate <2.4, 0, 12.5> }
 object { Basket(0.5, 0.35, WickerTint) translate <-1.2, 0, 4.6> }
+// Goods spilled from the market: crates and baskets on the right, a planter of herbs on the left.
+object { Crate(0.7, 0.5, 0.5) rotate y*15 translate OnGround(395, 232) }
+object { GoodsBasket(0.45, <0.8, 0.45, 0.08>, 14) translate OnGround(395, 232) + y*0.5 }
+object { Crate(0.6, 0.45, 0.45) rotate -y*10 translate OnGround(360, 225) }
+object { Amphora(0.8, ClayTint) translate OnGround(425, 222) }
+object { Block(<-0.7, 0, -0.3>, <0.7, 0.4, 0.3>, StoneTint) translate OnGround(178, 262) }
+object { Crown(y*0.62, 0.3, 240, <0.3, 0.42, 0.16>) scale <2, 1, 0.8> translate OnGround(178, 262) }
+#for (Flower, 0, 12) sphere { OnGround(178, 262) + <1.1*(rand(Dice) - 0.5), 0.62 + 0.2*rand(Dice), 0.4*(rand(Dice) - 0.5)>, 0.03 pigment { rgb <0.9, 0.85, 0.3> } } #end
 object { Grass(<-6, 0, 9>, <6, 0, 12.7>, 60, LeafTint*1.3) }
 object { Rubble(<1.8, 0, 3.5>, 0.6, 12, StoneTint) }

@@ -49,9 +49,10 @@ object {
 }
 object { PlasterWall(14, 4.4, WashTint*0.96, BandTint, union { Opening(4, 1.1, 2.1, 0) Opening(9, 1.1, 2.1, 0) }) rotate -y*90 translate <-5.4, 0, 6> }
 object { PlasterWall(14, 4.2, WashTint, BandTint, NoHoles) rotate y*90 translate <-3.45, 0, Front + 14> }
-#for (I, 0, 3)
-  object { MarketStall(2, <0.85, 0.8, 0.7>*(0.9 + 0.1*I), (mod(I, 2) = 0 ? <0.2, 0.35, 0.62> : <0.25, 0.45, 0.3>)) rotate -y*90 translate <-5.35, 0, 8.5 + I*3.2> }
-#end
+// Stalls down the street, facing the eye, their awnings bright in the sun.
+object { MarketStall(1.5, <0.85, 0.8, 0.7>, <0.2, 0.35, 0.62>) translate <-4.45, 0, 8.2> }
+object { MarketStall(1.6, <0.85, 0.8, 0.7>, <0.65, 0.2, 0.12>) translate <-4.6, 0, 12.5> }
+object { MarketStall(1.6, <0.8, 0.7, 0.5>, <0.25, 0.45, 0.3>) translate <-4.6, 0, 16.5> }
 object { Washing(<-5.3, 3.6, 9>, <-2.7, 3.5, 12>, 0.3, array[3] { <0.85, 0.82, 0.74>, <0.7, 0.3, 0.2>, <0.2, 0.35, 0.6> }) }
 object { Cypress(7) translate <-4, 0, 24> }
 object { Vine(1.6, 3.8, LeafTint*1.2) rotate -y*90 translate <-5.4, 0, 6.6> }
