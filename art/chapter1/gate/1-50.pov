@@ -56,14 +56,16 @@ difference {
   box { <-1.6, 0, Back>, <1.6, 3.4, Far> }
   Whitewash(WashTint*0.8)
 }
-// The carved wall is the wall close-up's own picture, laid on the far wall as it was left: grimed, soaped or
+// The carved wall is the wall close-up's own baked picture, laid on the far wall as it was left: grimed, soaped or
 // rinsed. Its panel of signs comes to the chamber's middle; below the line of its floor the wall is plain stone.
-#declare WallPicture = array[3] { "1-52a.png", "1-52b.png", "1-52c.png" };
+#declare WallPicture = array[3] {
+  "../../../assets/images/chapter1/1-52a.jpg", "../../../assets/images/chapter1/1-52b.jpg", "../../../assets/images/chapter1/1-52c.jpg"
+};
 box { <-1.6, 0, Far - 0.2>, <1.6, 3.4, Far> Stone(StoneTint*0.9) }
 box {
   <-1.6, 1.15, Far - 0.21>, <1.6, 3.4, Far - 0.2>
   texture {
-    pigment { image_map { png WallPicture[Wash] once interpolate 2 } scale <3.446, 2.3, 1> translate <-1.724, 0.572, 0> }
+    pigment { image_map { jpeg WallPicture[Wash] once interpolate 2 } scale <3.446, 2.3, 1> translate <-1.724, 0.572, 0> }
     finish { diffuse 0.85 }
   }
 }
