@@ -44,11 +44,22 @@ difference {
   Marble(<0.93, 0.9, 0.84>)
   translate <0, Rise, Shrine>
 }
-// The lamp-lit cella: a red wall at the back, the goddess's bust on a pedestal, two lamps burning before her.
-box { <-0.6, Rise, Shrine + 1.55>, <0.6, Rise + 2.1, Shrine + 1.6> Plaster(<0.62, 0.22, 0.12>, <0.7, 0.3, 0.15>, 0, 0) }
+// The lamp-lit cella: a blue panel at the back and before it the goddess standing in marble, her spear at her
+// side and her round shield at her feet, as her shrine shows her within.
+box { <-0.6, Rise, Shrine + 1.55>, <0.6, Rise + 2.1, Shrine + 1.6> Plaster(<0.62, 0.22, 0.12>, <0.62, 0.22, 0.12>, 0, 0) }
+box { <-0.32, Rise + 0.2, Shrine + 1.54>, <0.32, Rise + 2.1, Shrine + 1.55> pigment { rgb <0.12, 0.28, 0.55> } }
 box { <-0.5, Rise - 0.01, Shrine>, <0.5, Rise, Shrine + 1.6> WeatheredStone(StoneTint*0.8) }
-object { Column(0.9, <0.92, 0.9, 0.85>) scale <0.6, 1, 0.6> translate <0, Rise, Shrine + 1.2> }
-object { Bust(0.65, <0.94, 0.9, 0.8>) translate <0, Rise + 0.9, Shrine + 1.2> }
+union {
+  box { <-0.2, 0, -0.2>, <0.2, 0.35, 0.2> }
+  cone { y*0.35, 0.17, y*1.3, 0.1 }
+  sphere { y*1.28, 0.13 scale <1, 1, 0.8> }
+  sphere { y*1.48, 0.085 }
+  cone { y*1.55, 0.08, y*1.66, 0.02 }
+  Marble(<0.95, 0.93, 0.88>)
+  translate <0, Rise, Shrine + 1.25>
+}
+cylinder { <0.2, Rise + 0.35, Shrine + 1.2>, <0.2, Rise + 1.95, Shrine + 1.2>, 0.012 Marble(<0.95, 0.93, 0.88>) }
+cylinder { <0, 0, 0>, <0, 0, 0.03>, 0.2 rotate y*-20 translate <-0.24, Rise + 0.55, Shrine + 1.1> Marble(<0.95, 0.93, 0.88>) }
 light_source { <0, Rise + 1.5, Shrine + 0.6> rgb <1, 0.75, 0.4>*1.4 fade_distance 0.8 fade_power 2 }
 object { OilLamp() translate <-0.3, Rise, Shrine + 0.7> }
 object { OilLamp() translate <0.3, Rise, Shrine + 0.7> }
@@ -75,15 +86,21 @@ object {
 }
 object { Arch(1.1, 1.6, 0.5, StoneTint*1.08) translate <RightDoor - 0.55, 0, D - 0.05> }
 sphere { 0, 1 scale <1.5, 1.2, 1.5> translate <RightDoor + 0.1, 2.8, D + 1.8> Plaster(WashTint*1.02, WashTint, 0, 0) }
-// Inside the arch: a tiled hall, a basin and the steam rising.
+// Inside the arch: the bath-house's hall of pale marble over a floor of blue and white tesserae, its pool's rim.
 difference {
   box { <RightDoor - 1.2, -0.02, D + 0.4>, <RightDoor + 1.4, 2.6, D + 1.9> }
   box { <RightDoor - 1.1, 0, D + 0.3>, <RightDoor + 1.3, 2.5, D + 1.8> }
-  texture { pigment { cells scale 0.12 color_map { [0 rgb <0.1, 0.4, 0.42>] [1 rgb <0.3, 0.62, 0.6>] } } finish { specular 0.4 } }
+  Marble(<0.9, 0.88, 0.84>)
 }
-box { <RightDoor - 0.6, 0, D + 1.6>, <RightDoor + 0.6, 2.3, D + 1.7>
-  texture { pigment { cells scale 0.12 color_map { [0 rgb <0.1, 0.4, 0.42>] [1 rgb <0.3, 0.62, 0.6>] } } finish { specular 0.4 } } }
-box { <RightDoor - 0.6, -0.01, D + 0.4>, <RightDoor + 0.6, 0, D + 1.7> pigment { checker rgb <0.85, 0.82, 0.74>, rgb <0.2, 0.45, 0.48> scale 0.2 } }
+box { <RightDoor - 1.1, 0.9, D + 1.78>, <RightDoor + 1.3, 0.98, D + 1.79> pigment { rgb BandTint } }
+box { <RightDoor - 1.1, -0.01, D + 0.4>, <RightDoor + 1.3, 0.001, D + 1.8>
+  pigment { cells scale 0.05 color_map { [0 rgb <0.88, 0.86, 0.8>] [0.7 rgb <0.88, 0.86, 0.8>] [0.72 rgb <0.2, 0.4, 0.7>] [1 rgb <0.2, 0.4, 0.7>] } } }
+difference {
+  cylinder { <RightDoor - 0.2, 0, D + 1.3>, <RightDoor - 0.2, 0.35, D + 1.3>, 0.6 }
+  cylinder { <RightDoor - 0.2, 0.2, D + 1.3>, <RightDoor - 0.2, 0.4, D + 1.3>, 0.52 }
+  WeatheredStone(StoneTint*1.1)
+}
+disc { <RightDoor - 0.2, 0.3, D + 1.3>, y, 0.52 WaterMaterial(<0.3, 0.6, 0.65>) }
 light_source { <RightDoor, 1.8, D + 1.2> rgb <0.85, 0.95, 1>*2 fade_distance 1 fade_power 2 }
 sphere { 0, 1 scale <0.45, 0.8, 0.3> translate <RightDoor, 1.2, D + 1> hollow
   texture { pigment { rgbt 1 } }
