@@ -14,12 +14,15 @@ Athena()
 #declare Right = 3;
 #declare Ceiling = 3.4;
 #declare Beams = <0.25, 0.16, 0.09>;
+// The study's own walls: a wash of pale ochre over a dado of olive green.
+#declare StudyWash = <0.9, 0.82, 0.62>;
+#declare StudyBand = <0.3, 0.36, 0.16>;
 
 box { <Left, -0.1, -1>, <Right, 0, Back> WeatheredStone(PavingTint*0.85) }
 object { Paving(Right - Left, -0.5, Back, PavingTint*0.95) translate x*(Left + Right)/2 }
 // The back wall with its window, sunlit from outside; the side walls plain.
 object {
-  PlasterWall(Right - Left, Ceiling, WashTint*0.95, BandTint, union { Opening(2.4, 1.1, 1.0, 1.5) })
+  PlasterWall(Right - Left, Ceiling, StudyWash, StudyBand, union { Opening(2.4, 1.1, 1.0, 1.5) })
   translate <Left, 0, Back>
 }
 object { Block(<Left + 2.3, 1.4, Back - 0.12>, <Left + 3.6, 1.5, Back + 0.45>, StoneTint*1.05) }
@@ -28,8 +31,8 @@ box { <-0.55, 0, -0.035>, <0, 1.0, 0> PaintedWood(DoorTint*1.15, <0.3, 0.2, 0.12
 box { <Left - 5, -1, Back + 9>, <Right + 5, 8, Back + 9.1> pigment { rgb <0.6, 0.75, 0.95> } finish { emission 1.1 diffuse 0 } }
 box { <Left - 5, -0.2, Back + 0.5>, <Right + 5, 0, Back + 9> pigment { rgb <0.5, 0.45, 0.32> } }
 object { OliveTree(2.5) translate <Left + 3, 0, Back + 3> }
-object { PlasterWall(6.5, Ceiling, WashTint*0.92, BandTint, NoHoles) rotate -y*90 translate <Left, 0, -1> }
-object { PlasterWall(6.5, Ceiling, WashTint*0.92, BandTint, NoHoles) rotate y*90 translate <Right, 0, Back> }
+object { PlasterWall(6.5, Ceiling, StudyWash*0.97, StudyBand, NoHoles) rotate -y*90 translate <Left, 0, -1> }
+object { PlasterWall(6.5, Ceiling, StudyWash*0.97, StudyBand, NoHoles) rotate y*90 translate <Right, 0, Back> }
 box { <Left, Ceiling, -1>, <Right, Ceiling + 0.2, Back + 0.5> BoardWood(Beams) }
 #for (Z, 0, Back, 1.1) box { <Left, Ceiling - 0.25, Z>, <Right, Ceiling, Z + 0.22> BoardWood(Beams) } #end
 object { Frieze(Right - Left, 0.3, 0.9) translate <Left, Ceiling - 0.6, Back - 0.01> }
