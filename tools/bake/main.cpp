@@ -27,6 +27,7 @@ namespace {
 struct Options {
     bool draft = false;
     bool force = false;
+    bool list = false;
     int jobs = 0;
     std::string pattern;
     std::string sheet;
@@ -116,10 +117,10 @@ std::vector<Task> renderTasks(const Plan& plan, const Options& options, int thre
 fs::path maskFor(const Yield& yield, const Folders& folders, std::vector<Command>& commands) {
     const Rect& crop = *yield.crop;
     const int rim = std::clamp(std::min(crop.width, crop.height) / 6, 2, 8) * 2;
-    const fs::path mask = fs::absolute(folders.cache / "masks" /
-                                       fmt::format("{}x{}-{}-{}-{}-{}-{}-{:016x}.png", yield.width, yield.height,
-                                                   crop.x, crop.y, crop.width, crop.height, rim,
-                                                   std::hash<std::string>{}(yield.name)));
+    const fs::path mask =
+        fs::absolute(folders.cache / "masks" /
+                     fmt::format("{}x{}-{}-{}-{}-{}-{}-{:016x}.png", yield.width, yield.height, crop.x, crop.y,
+                                 crop.width, crop.height, rim, std::hash<std::string>{}(yield.name)));
     fs::create_directories(mask.parent_path());
     commands.push_back({"convert", "-size", fmt::format("{}x{}", yield.width * 2, yield.height * 2), "xc:black",
                         "-fill", "white", "-draw",
@@ -207,6 +208,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Makes assets/ from the sources in art/: only what changed, on every core."};
     app.add_flag("--draft", options.draft, "quick renders at design size, recorded so that a full bake redoes them");
     app.add_flag("--force", options.force, "make the matching yields again even where nothing changed");
+    app.add_flag("--list", options.list, "only list what a bake would make, and exit 1 when there is any");
     app.add_option("--jobs", options.jobs, "how many renders run at once (default: one a core)");
     app.add_option("--sheet", options.sheet, "lay a folder of assets/ out as a contact sheet, e.g. images/chapter1");
     app.add_option("pattern", options.pattern, "only yields whose name or source matches (a shell pattern or a part)");
@@ -222,6 +224,11 @@ int main(int argc, char** argv) {
         Plan plan = makePlan(recipes, folders, manifest, options.pattern, options.draft, options.force);
         fmt::print("bake: {} to make from {} renders, {} up to date\n", plan.jobs.size(), plan.renders.size(),
                    plan.upToDate);
+        if (options.list) {
+            for (const Job& job : plan.jobs)
+                fmt::print("  {} (from {})\n", job.yield->name, job.recipe->source.string());
+            return plan.jobs.empty() ? 0 : 1;
+        }
         const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
         const int jobs = options.jobs > 0 ? options.jobs : cores;
         // Few renders share the cores among them; many run one thread each, which wastes nothing on waiting.
