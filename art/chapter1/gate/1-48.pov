@@ -1,6 +1,6 @@
 // Athena's shrine behind the middle door of the street: her statue in the light that falls from the opening in
 // the roof, the altar before her, owls on pillars to either side, columns along the walls painted red and blue,
-// lamps on their stands, olive trees in jars and the offerings of the city.
+// lamps on their stands, olive trees in jars and the offerings of the city, all on walls of warm red.
 #include "kit.inc"
 #include "shrine.inc"
 
@@ -16,9 +16,11 @@ Athena()
 
 box { <-Side, -0.1, -1>, <Side, 0, Back> WeatheredStone(PavingTint*0.9) }
 object { Paving(2*Side, -0.5, Back, PavingTint) }
-// The walls: red below, whitewash above, a meander under the roof.
+// The walls: painted the warm red that shows through the shrine's door from the street, a darker dado below,
+// a meander under the roof.
+#declare ShrineRed = <0.7, 0.34, 0.22>;
 #declare ShrineWall = union {
-  PlasterWall(2*Side, Roof, WashTint*0.95, <0.55, 0.14, 0.08>, NoHoles)
+  PlasterWall(2*Side, Roof, ShrineRed, <0.42, 0.12, 0.07>, NoHoles)
   object { Frieze(2*Side, 0.35, 0.9) translate y*(Roof - 0.8) }
 };
 object { ShrineWall translate <-Side, 0, Back> }

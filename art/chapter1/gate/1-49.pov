@@ -19,7 +19,7 @@ Athena()
 
 box { <-6, -0.1, -4>, <6, 0, 10> WeatheredStone(PavingTint*0.9) }
 object { Paving(8, -3, 8, PavingTint) }
-object { PlasterWall(8, 5, WashTint*0.9, <0.55, 0.2, 0.1>, NoHoles) translate <-4, 0, Hollow.z + 2> }
+object { PlasterWall(8, 5, <0.7, 0.34, 0.22>, <0.42, 0.12, 0.07>, NoHoles) translate <-4, 0, Hollow.z + 2.6> }
 object { ShrineStatue() translate Hollow }
 // Light from the opening in the roof above the statue, and the lamps' warmth.
 light_source { Hollow + <-0.6, 6, 0.8> rgb <1, 0.94, 0.82>*1.1 SoftShadow(0.7) }
@@ -39,5 +39,6 @@ object { ShrineAltar(Open, Laid, Medallion) translate Hollow }
     hollow texture { pigment { rgbt 1 } }
     interior { media { emission <1, 0.75, 0.3>*3.5 density { spherical color_map { [0 rgb 0] [0.6 rgb 0.6] [1 rgb 1] } } } }
   }
-  light_source { Hollow + y*(AltarHigh + 0.08) rgb <1, 0.75, 0.35>*1.2 fade_distance 0.3 fade_power 2 }
+  // Its light falls on the frame alone, so that the glow's patch meets the altar unchanged at its rim.
+  light_source { Hollow + y*(AltarHigh + 0.3) rgb <1, 0.75, 0.35>*1.4 spotlight point_at Hollow + y*AltarHigh radius 12 falloff 18 }
 #end

@@ -35,6 +35,19 @@ object {
   translate <-Side, 0, Back>
 }
 object { Frieze(2*Side, 0.35, 0.9) translate <-Side, Roof - 0.6, Back - 0.02> }
+// The walls tiled in blue-green to shoulder height, as the bath-house shows through its arch from the street.
+#declare Tiles = texture {
+  pigment { cells color_map { [0 rgb <0.16, 0.42, 0.42>] [0.5 rgb <0.22, 0.5, 0.48>] [1 rgb <0.3, 0.56, 0.55>] } scale 0.15 }
+  normal { crackle 0.3 scale 0.15 }
+  finish { specular 0.4 roughness 0.02 reflection 0.04 }
+}
+difference {
+  box { <-Side, 0, Back - 0.03>, <Side, 1.5, Back> }
+  box { <-SlabWide/2 - 0.3, -1, Back - 1>, <SlabWide/2 + 0.3, 2, Back + 1> }
+  texture { Tiles }
+}
+box { <-Side + 0.01, 0, -1>, <-Side + 0.03, 1.5, Back> texture { Tiles } }
+box { <Side - 0.03, 0, -1>, <Side - 0.01, 1.5, Back> texture { Tiles } }
 object { PlasterWall(Back + 1, Roof, WashTint*0.93, BandTint, union { Opening(2.3, 1.2, 0.8, 3.1) }) rotate -y*90 translate <-Side, 0, -1> }
 object { PlasterWall(Back + 1, Roof, WashTint*0.93, BandTint, NoHoles) rotate y*90 translate <Side, 0, Back> }
 box { <-Side, Roof, -1>, <Side, Roof + 0.3, Back + 1> BoardWood(<0.25, 0.16, 0.09>) }
