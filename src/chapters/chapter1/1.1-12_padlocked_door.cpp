@@ -45,8 +45,7 @@ void build(Room& room) {
         }
     });
     room.hints({
-        {scenesUpTo(11), back},
-        {scenesFrom(13), back},
+        {scenesBut(12), back},
         {step(12, "use key"), door, withBackpack},
     });
 }

@@ -76,8 +76,7 @@ void build(Puzzle& puzzle) {
     puzzle.hints({
         {step(13, "solve puzzle"), std::nullopt},
         {scene(14), std::nullopt},
-        {scenesUpTo(13), back},
-        {scenesFrom(15), back},
+        {scenesBut(14), back},
     });
 }
 

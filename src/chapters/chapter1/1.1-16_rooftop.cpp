@@ -18,8 +18,7 @@ void build(Room& room) {
                  .found = "You found a pair of scissors."});
     const Area back = room.back({.to = "1.1-15", .walk = Walk::ladder});
     room.hints({
-        {scenesUpTo(15), back},
-        {scenesFrom(17), back},
+        {scenesBut(16), back},
         {step(16, "get scissors"), scissors},
     });
 }

@@ -48,8 +48,7 @@ void build(Room& room) {
     room.onTap(room.area(pillow), [&room, pictures](Point) { tapPillow(room, pictures); });
     const Area back = room.back({.to = "1.1-20", .walk = Walk::indoors});
     room.hints({
-        {scenesUpTo(20), back},
-        {scenesFrom(22), back},
+        {scenesBut(21), back},
         {step(21, "use scissors"), pillow, withBackpack},
         {step(21, "get key"), pillow},
     });

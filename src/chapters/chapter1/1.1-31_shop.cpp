@@ -100,8 +100,7 @@ void build(Room& room) {
         {{310, 40, 170, 210}, "There doesn't seem to be anything very useful to you there."},
     });
     room.hints({
-        {scenesUpTo(30), back},
-        {scenesFrom(32), back},
+        {scenesBut(31), back},
         {step(31, "use hammer"), jarAt, withBackpack},
         {step(31, "get key"), keyAt},
     });

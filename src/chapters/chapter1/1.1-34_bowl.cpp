@@ -19,8 +19,7 @@ void build(Room& room) {
                  .found = "You found a big purple gem."});
     const Area back = room.back({.to = "1.1-33"});
     room.hints({
-        {scenesUpTo(33), back},
-        {scenesFrom(35), back},
+        {scenesBut(34), back},
         {step(34, "get gem 1"), gem},
     });
 }

@@ -26,8 +26,7 @@ void build(Room& room) {
                      .to = "1.1-33"});
     const Area back = room.back({.to = "1.1-33"});
     room.hints({
-        {scenesUpTo(34), back},
-        {scenesFrom(36), back},
+        {scenesBut(35), back},
         {step(35, "use gem 1"), socket1, withBackpack},
         {step(35, "use gem 2"), socket2, withBackpack},
         {step(35, "use gem 3"), socket3, withBackpack},

@@ -107,8 +107,7 @@ void build(Puzzle& puzzle) {
     puzzle.hints({
         {step(37, "solve puzzle"), std::nullopt},
         {scene(38), std::nullopt},
-        {scenesUpTo(37), back},
-        {scenesFrom(39), back},
+        {scenesBut(38), back},
     });
 }
 

@@ -32,8 +32,7 @@ void build(Room& room) {
     room.onTap(lying, [&room, lying, prize](Point) { takeKey(room, lying, prize); });
     const Area back = room.back({.to = "1.1-37", .walk = Walk::indoors});
     room.hints({
-        {scenesUpTo(38), back},
-        {scenesFrom(40), back},
+        {scenesBut(39), back},
         {step(39, "get key"), key},
     });
 }

@@ -26,8 +26,7 @@ void build(Room& room) {
     const Area back = room.back({.to = "1.1-40", .walk = Walk::outdoors});
     room.hints({
         {scenes(42, 43), door},
-        {scenesUpTo(40), back},
-        {scenesFrom(42), back},
+        {scenesBut(41), back},
         {step(41, "get ladder"), ladder},
         {step(41, "use key"), door, withBackpack},
     });

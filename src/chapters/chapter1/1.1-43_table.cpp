@@ -18,8 +18,7 @@ void build(Room& room) {
                  .area = gem});
     const Area back = room.back({.to = "1.1-42", .walk = Walk::indoors});
     room.hints({
-        {scenesUpTo(42), back},
-        {scenesFrom(44), back},
+        {scenesBut(43), back},
         {step(43, "get gem 2"), gem},
     });
 }

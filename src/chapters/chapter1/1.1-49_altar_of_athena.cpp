@@ -34,8 +34,7 @@ void build(Room& room) {
                 .altarText = "This is the altar of Athena."});
     const Area back = room.back({.to = "1.1-48", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(48), back},
-        {scenesFrom(50), back},
+        {scenesBut(49), back},
         {step(49, "use painting"), Point{240, 150}, withBackpack},
         {step(49, "get medallion"), medallion},
     });

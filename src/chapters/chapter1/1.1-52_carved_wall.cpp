@@ -65,8 +65,7 @@ void build(Room& room) {
     room.onTap(room.area(wall), [&room, &w](Point) { tapWall(room, w); });
     const Area back = room.back({.to = "1.1-50", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(51), back},
-        {scenesFrom(53), back},
+        {scenesBut(52), back},
         {step(52, "use soap"), Point{240, 150}, withBackpack},
         {step(52, "use water"), Point{240, 150}, withBackpack},
     });

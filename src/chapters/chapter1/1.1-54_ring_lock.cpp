@@ -177,8 +177,7 @@ void build(Puzzle& puzzle) {
     puzzle.onSolve([&view](std::function<void()> done) { view.turnHomeForTheOwl(std::move(done)); });
     puzzle.hints({
         {scene(53), std::nullopt},
-        {scenesUpTo(53), backArrow},
-        {scenesFrom(55), backArrow},
+        {scenesBut(54), backArrow},
         {step(54, "use medallion"), lockCentre, withBackpack},
     });
 }

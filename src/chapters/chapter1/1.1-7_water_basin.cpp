@@ -51,8 +51,7 @@ void build(Room& room) {
     });
     const Area back = room.back({.to = "1.1-6", .walk = Walk::indoors});
     room.hints({
-        {scenesFrom(8), back},
-        {scenesUpTo(6), back},
+        {scenesBut(7), back},
         {step(7, "get soap"), basin},
         {step(7, "get water"), basin, withBackpack},
     });

@@ -15,8 +15,7 @@ void build(Room& room) {
     room.detail({30, 40, 140, 220}, "You look through the shelves, but find nothing to use.");
     room.hints({
         {scene(12), Point{260, 115}},
-        {scenesUpTo(11), back},
-        {scenesFrom(13), back},
+        {scenesBut(12), back},
     });
 }
 

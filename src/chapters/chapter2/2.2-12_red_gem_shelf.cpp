@@ -17,8 +17,7 @@ void build(Room& room) {
                  .found = "You've found a big red gem."});
     const Area back = room.back({.to = "2.2-11", .walk = Walk::indoors});
     room.hints({
-        {scenesUpTo(11), back},
-        {scenesFrom(13), back},
+        {scenesBut(12), back},
         {step(12, "get gem"), Point{240, 250}},
     });
 }

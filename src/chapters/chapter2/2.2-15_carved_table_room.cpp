@@ -15,8 +15,7 @@ void build(Room& room) {
     const Area back = room.back({.to = "2.2-13", .walk = Walk::outdoors});
     room.hints({
         {scene(16), Point{190, 120}},
-        {scenesUpTo(15), back},
-        {scenesFrom(17), back},
+        {scenesBut(16), back},
     });
 }
 

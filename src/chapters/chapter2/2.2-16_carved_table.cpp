@@ -22,8 +22,7 @@ void build(Room& room) {
     });
     const Area back = room.back({.to = "2.2-15", .walk = Walk::indoors});
     room.hints({
-        {scenesUpTo(15), back},
-        {scenesFrom(17), back},
+        {scenesBut(16), back},
         {step(16, "get clue"), Point{243, 160}},
     });
 }

@@ -15,8 +15,7 @@ void build(Room& room) {
     const Area back = room.back({.to = "2.2-13", .walk = Walk::outdoors});
     room.hints({
         {scene(18), Point{120, 140}},
-        {scenesUpTo(17), back},
-        {scenesFrom(19), back},
+        {scenesBut(18), back},
     });
 }
 

@@ -20,8 +20,7 @@ void build(Room& room) {
                  .found = "You pick up a big rock."});
     const Area back = room.back({.to = "2.2-13", .walk = Walk::downstairs});
     room.hints({
-        {scenesUpTo(17), back},
-        {scenesFrom(19), back},
+        {scenesBut(18), back},
         {step(18, "get rock"), Point{255, 240}},
     });
 }

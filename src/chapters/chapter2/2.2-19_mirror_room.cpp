@@ -45,8 +45,7 @@ void build(Room& room) {
     });
     room.hints({
         {scene(21), Point{350, 150}},
-        {scenesUpTo(18), back},
-        {scenesFrom(20), back},
+        {scenesBut(19), back},
         {step(19, "use rock"), Point{350, 150}, withBackpack},
     });
 }

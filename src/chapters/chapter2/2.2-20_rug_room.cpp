@@ -31,8 +31,7 @@ void build(Room& room) {
         {{230, 30, 180, 140}, "You peak under the tarp but, it's just more empty pots."},
     });
     room.hints({
-        {scenesUpTo(20), back},
-        {scenesFrom(22), back},
+        {scenesBut(21), back},
         {step(21, "solve puzzle"), Point{250, 220}},
         {step(21, "get key things"), Point{250, 220}},
     });

@@ -186,8 +186,7 @@ void build(Puzzle& puzzle) {
         view.showBoard(switchTime, switchTime, std::move(done));
     });
     puzzle.hints({
-        {scenesUpTo(20), Point{40, 280}},
-        {scenesFrom(22), Point{40, 280}},
+        {scenesBut(21), Point{40, 280}},
         {step(21, getKeyThings.detail), Point{240, 170}},
     });
 }

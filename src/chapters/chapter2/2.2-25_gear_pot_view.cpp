@@ -13,8 +13,7 @@ void build(Room& room) {
     room.exit({.area = intoThePot, .to = "2.2-26"});
     room.hints({
         {scene(26), Point{170, 190}},
-        {scenesUpTo(25), back},
-        {scenesFrom(27), back},
+        {scenesBut(26), back},
     });
 }
 

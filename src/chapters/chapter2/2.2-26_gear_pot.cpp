@@ -17,8 +17,7 @@ void build(Room& room) {
                  .found = "You've found a gear."});
     const Area back = room.back({.to = "2.2-24"});
     room.hints({
-        {scenesUpTo(25), back},
-        {scenesFrom(27), back},
+        {scenesBut(26), back},
         {step(26, "get gear"), Point{240, 160}},
     });
 }

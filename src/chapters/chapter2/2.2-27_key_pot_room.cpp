@@ -14,8 +14,7 @@ void build(Room& room) {
     room.exit({.area = toThePot, .to = "2.2-28"});
     room.hints({
         {scene(28), Point{220, 170}},
-        {scenesUpTo(27), back},
-        {scenesFrom(29), back},
+        {scenesBut(28), back},
     });
 }
 

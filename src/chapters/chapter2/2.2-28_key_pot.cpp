@@ -17,8 +17,7 @@ void build(Room& room) {
                  .found = "You've found a key."});
     const Area back = room.back({.to = "2.2-27"});
     room.hints({
-        {scenesUpTo(27), back},
-        {scenesFrom(29), back},
+        {scenesBut(28), back},
         {step(28, "get key"), Point{230, 130}},
     });
 }

@@ -17,8 +17,7 @@ void build(Room& room) {
     room.detail({160, 0, 140, 210}, "This must be a statue of Ares, the god of war.");
     room.hints({
         {scene(30), Point{270, 240}},
-        {scenesUpTo(29), shiftedBackHint},
-        {scenesFrom(31), shiftedBackHint},
+        {scenesBut(30), shiftedBackHint},
     });
 }
 

@@ -30,8 +30,7 @@ void build(Room& room) {
                 .altarText = "This is the altar of Ares, the god of war."});
     const Area back = room.back({.to = "2.2-29", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(29), back},
-        {scenesFrom(31), back},
+        {scenesBut(30), back},
         {step(30, "use sword"), Point{240, 140}, withBackpack},
         {step(30, "get medallion"), Point{180, 250}},
     });

@@ -26,8 +26,7 @@ void build(Room& room) {
     const Area back = room.back({.to = "2.2-31", .walk = Walk::outdoors});
     room.hints({
         {scene(33), Point{270, 180}},
-        {scenesUpTo(32), back},
-        {scenesFrom(34), back},
+        {scenesBut(33), back},
     });
 }
 

@@ -27,8 +27,7 @@ void build(Room& room) {
          .to = "2.2-33b"});
     const Area back = room.back({.to = "2.2-32"});
     room.hints({
-        {scenesUpTo(32), back},
-        {scenesFrom(34), back},
+        {scenesBut(33), back},
         {step(33, "use gem 1"), atTheLock, withBackpack},
         {step(33, "use gem 2"), atTheLock, withBackpack},
         {step(33, "use gem 3"), atTheLock, withBackpack},

@@ -18,8 +18,7 @@ void build(Room& room) {
                  .found = "You've found a key."});
     const Area back = room.back({.to = "2.2-32", .walk = Walk::indoors});
     room.hints({
-        {scenesUpTo(32), back},
-        {scenesFrom(34), back},
+        {scenesBut(33), back},
         {step(33, "get key"), Point{140, 120}},
     });
 }

@@ -16,8 +16,7 @@ void build(Room& room) {
     room.exit({.area = table, .to = "2.2-36", .walk = Walk::outdoors});
     room.hints({
         {scene(36), Point{260, 180}},
-        {scenesUpTo(35), back},
-        {scenesFrom(37), back},
+        {scenesBut(36), back},
     });
 }
 

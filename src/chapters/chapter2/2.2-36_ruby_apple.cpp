@@ -20,8 +20,7 @@ void build(Room& room) {
     room.background("images/chapter2/2-36_shadow.png").setBlend(Blend::multiply);
     const Area back = room.back({.to = "2.2-35", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(35), back},
-        {scenesFrom(37), back},
+        {scenesBut(36), back},
         {step(36, "get apple"), Point{240, 160}},
     });
 }

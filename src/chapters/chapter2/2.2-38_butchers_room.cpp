@@ -19,8 +19,7 @@ void build(Room& room) {
     });
     room.hints({
         {scene(39), Point{185, 160}},
-        {scenesUpTo(38), backHint},
-        {scenesFrom(40), backHint},
+        {scenesBut(39), backHint},
     });
 }
 

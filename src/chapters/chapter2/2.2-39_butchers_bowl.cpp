@@ -20,8 +20,7 @@ void build(Room& room) {
                  .found = "You've found a black magnet."});
     room.back({.to = "2.2-38", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(38), backHint},
-        {scenesFrom(40), backHint},
+        {scenesBut(39), backHint},
         {step(39, "get magnet"), Point{225, 140}},
     });
 }

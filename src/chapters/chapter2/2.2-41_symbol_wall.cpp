@@ -24,8 +24,7 @@ void build(Room& room) {
     });
     room.back({.to = "2.2-40", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(40), backHint},
-        {scenesFrom(42), backHint},
+        {scenesBut(41), backHint},
         {step(41, "get clue"), Point{160, 120}},
     });
 }

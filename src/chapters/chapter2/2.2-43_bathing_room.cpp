@@ -23,8 +23,7 @@ void build(Room& room) {
     room.detail({80, 120, 340, 140}, "This is a bathing area. But you don't have time for a bath right now.");
     room.hints({
         {scene(44), Point{350, 60}},
-        {scenesUpTo(43), backHint},
-        {scenesFrom(45), backHint},
+        {scenesBut(44), backHint},
     });
 }
 

@@ -145,8 +145,7 @@ void build(Puzzle& puzzle) {
     });
     puzzle.hints({
         {scene(44), std::nullopt},
-        {scenesUpTo(43), Point{40, 280}},
-        {scenesFrom(45), Point{40, 280}},
+        {scenesBut(44), Point{40, 280}},
     });
 }
 

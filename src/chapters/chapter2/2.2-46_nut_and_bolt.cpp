@@ -148,8 +148,7 @@ void build(Puzzle& puzzle) {
         [&view](std::function<void()> done) { view.slideTo(NutBolt::solvedPicture(), 1000, std::move(done)); });
     puzzle.onReset([&view](std::function<void()> done) { view.slideTo(NutBolt{}, 700, std::move(done)); });
     puzzle.hints({
-        {scenesUpTo(45), backHint},
-        {scenesFrom(47), backHint},
+        {scenesBut(46), backHint},
         {step(46, "get key"), keyHint},
     });
 }

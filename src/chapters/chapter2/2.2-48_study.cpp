@@ -32,8 +32,7 @@ void build(Room& room) {
         {{35, 55, 145, 200}, "Looks like some interesting books, but nothing you think you can use right now."},
     });
     room.hints({
-        {scenesUpTo(48), backHint},
-        {scenesFrom(50), backHint},
+        {scenesBut(49), backHint},
         {scene(49), vaultHint},
     });
 }

@@ -282,8 +282,7 @@ void build(Puzzle& puzzle) {
     puzzle.onStop([&view] { view.drop(); });
     puzzle.onSolve([&view](std::function<void()> done) { view.solveForTheOwl(std::move(done)); });
     puzzle.hints({
-        {scenesUpTo(48), Point{35, 280}},
-        {scenesFrom(50), Point{35, 280}},
+        {scenesBut(49), Point{35, 280}},
         {step(49, "use key things"), Point{260, 120}, withBackpack},
         {step(49, "get key"), Point{200, 160}},
     });

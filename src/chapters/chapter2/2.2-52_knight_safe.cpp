@@ -213,8 +213,7 @@ void build(Puzzle& puzzle) {
     puzzle.onSolve([&view](std::function<void()> done) { view.solveForTheOwl(done); });
     puzzle.onReset([&view](std::function<void()> done) { view.resetForTheOwl(done); });
     puzzle.hints({
-        {scenesUpTo(51), Point{40, 280}},
-        {scenesFrom(53), Point{40, 280}},
+        {scenesBut(52), Point{40, 280}},
         {step(52, "get scroll"), Point{260, 160}},
     });
 }

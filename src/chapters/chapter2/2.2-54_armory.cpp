@@ -57,8 +57,7 @@ void build(Room& room) {
     });
     room.hints({
         {scene(55), Point{120, 140}},
-        {scenesUpTo(53), back},
-        {scenesFrom(55), back},
+        {scenesBut(54), back},
         {step(54, "move shields"), Point{120, 140}},
     });
 }

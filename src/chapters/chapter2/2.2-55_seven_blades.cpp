@@ -147,8 +147,7 @@ void build(Puzzle& puzzle) {
     });
     const Point back{35, 280};
     puzzle.hints({
-        {scenesUpTo(54), back},
-        {scenesFrom(56), back},
+        {scenesBut(55), back},
         {step(55, "solve puzzle"), std::nullopt},
         {step(55, "get sword"), Point{260, 160}},
     });

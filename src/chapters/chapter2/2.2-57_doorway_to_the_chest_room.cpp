@@ -15,8 +15,7 @@ void build(Room& room) {
     room.back({.to = "2.2-61", .walk = Walk::outdoors, .arrow = BackArrow::smoothRight});
     room.hints({
         {scenes(58, 60), Point{195, 110}},
-        {scenesUpTo(56), back},
-        {scenesFrom(58), back},
+        {scenesBut(57), back},
     });
 }
 

@@ -69,8 +69,7 @@ void build(Room& room) {
     }
     const Area back = room.back({.to = "2.2-58"});
     room.hints({
-        {scenesUpTo(58), back},
-        {scenesFrom(60), back},
+        {scenesBut(59), back},
         {step(59, "use magnet 1"), Point{35, 160}, withBackpack},
         {step(59, "use magnet 2"), Point{365, 160}, withBackpack},
     });

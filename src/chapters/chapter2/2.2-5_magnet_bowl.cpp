@@ -16,8 +16,7 @@ void build(Room& room) {
                  .found = "You've found a magnetic rock."});
     const Area back = room.back({.to = "2.2-3", .walk = Walk::indoors});
     room.hints({
-        {scenesUpTo(4), back},
-        {scenesFrom(6), back},
+        {scenesBut(5), back},
         {step(5, "get magnet"), Point{270, 215}},
     });
 }

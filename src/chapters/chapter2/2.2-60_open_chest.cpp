@@ -18,8 +18,7 @@ void build(Room& room) {
                  .found = "You've found a gear."});
     const Area back = room.back({.to = "2.2-58", .walk = Walk::indoors});
     room.hints({
-        {scenesUpTo(59), back},
-        {scenesFrom(61), back},
+        {scenesBut(60), back},
         {step(60, "get gear"), Point{275, 130}},
     });
 }

@@ -84,8 +84,7 @@ void build(Room& room) {
     const Area back = room.back({.to = "2.2-61", .walk = Walk::outdoors});
     room.detail({300, 130, 150, 140}, "The vase is covered in spider webs, but empty all the same.");
     room.hints({
-        {scenesUpTo(62), back},
-        {scenesFrom(64), back},
+        {scenesBut(63), back},
         {step(63, "use apple"), Point{250, 90}, withBackpack},
         {step(63, "get gem"), Point{250, 180}},
     });

@@ -22,8 +22,7 @@ void build(Room& room) {
     room.back({.to = "2.2-64", .walk = Walk::outdoors});
     room.hints({
         {scene(66), Point{320, 240}},
-        {scenesUpTo(65), backHint},
-        {scenesFrom(67), backHint},
+        {scenesBut(66), backHint},
     });
 }
 

@@ -19,8 +19,7 @@ void build(Room& room) {
                  .area = gear});
     room.back({.to = "2.2-65", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(65), backHint},
-        {scenesFrom(67), backHint},
+        {scenesBut(66), backHint},
         {step(66, "get gear"), Point{210, 220}},
     });
 }

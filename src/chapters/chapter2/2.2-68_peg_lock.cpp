@@ -141,8 +141,7 @@ void build(Puzzle& puzzle) {
         view.slideAll(true, std::move(done));
     });
     puzzle.hints({
-        {scenesUpTo(67), backHint},
-        {scenesFrom(69), backHint},
+        {scenesBut(68), backHint},
         {step(68, "use medallion"), impressionHint, withBackpack},
         {step(68, "solve puzzle"), std::nullopt},
     });

@@ -32,8 +32,7 @@ void build(Room& room) {
     const Area back = room.back({.to = "2.2-69", .walk = Walk::outdoors});
     room.hints({
         {scenes(71, 73), Point{260, 160}},
-        {scenesUpTo(69), back},
-        {scenesFrom(71), back},
+        {scenesBut(70), back},
     });
 }
 

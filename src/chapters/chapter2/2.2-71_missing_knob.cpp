@@ -30,8 +30,7 @@ void build(Room& room) {
     room.onTap(knob, [&room, knob](Point) { tapKnobPlace(room, knob); });
     const Area back = room.back({.to = "2.2-70", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(70), back},
-        {scenesFrom(72), back},
+        {scenesBut(71), back},
         {step(71, "use door knob"), Point{220, 150}, withBackpack},
     });
 }

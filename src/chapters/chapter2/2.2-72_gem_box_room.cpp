@@ -16,8 +16,7 @@ void build(Room& room) {
     room.exit({.area = gemBox, .to = "2.2-73", .touch = true});
     const Area back = room.back({.to = "2.2-69", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(72), back},
-        {scenesFrom(74), back},
+        {scenesBut(73), back},
         {scene(73), Point{170, 150}},
     });
 }

@@ -186,8 +186,7 @@ void build(Puzzle& puzzle) {
     puzzle.onStop([&view] { view.stop(); });
     const Point back{40, 280};
     puzzle.hints({
-        {scenesUpTo(72), back},
-        {scenesFrom(74), back},
+        {scenesBut(73), back},
         {step(73, "solve puzzle"), std::nullopt},
         {step(73, "get handle"), Point{260, 240}},
     });

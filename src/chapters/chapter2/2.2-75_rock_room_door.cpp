@@ -19,8 +19,7 @@ void build(Room& room) {
     const Area back = room.back({.to = "2.2-74", .walk = Walk::outdoors});
     room.hints({
         {scene(76), Point{230, 120}},
-        {scenesUpTo(74), back},
-        {scenesFrom(76), back},
+        {scenesBut(75), back},
         {step(75, "use key"), Point{260, 140}, withBackpack},
     });
 }

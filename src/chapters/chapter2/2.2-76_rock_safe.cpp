@@ -117,8 +117,7 @@ void build(Puzzle& puzzle) {
     puzzle.onStop([&view] { view.stop(); });
     const Point back{40, 280};
     puzzle.hints({
-        {scenesUpTo(75), back},
-        {scenesFrom(77), back},
+        {scenesBut(76), back},
         {step(76, "solve puzzle"), std::nullopt},
         {step(76, "get door knob"), Point{245, 140}},
     });

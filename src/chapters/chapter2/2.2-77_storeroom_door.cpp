@@ -19,8 +19,7 @@ void build(Room& room) {
     const Area back = room.back({.to = "2.2-74", .walk = Walk::outdoors});
     room.hints({
         {scenes(78, 79), Point{240, 160}},
-        {scenesUpTo(76), back},
-        {scenesFrom(78), back},
+        {scenesBut(77), back},
         {step(77, "use key"), Point{180, 160}, withBackpack},
     });
 }

@@ -17,8 +17,7 @@ void build(Room& room) {
     });
     room.hints({
         {scene(79), Point{290, 190}},
-        {scenesUpTo(78), back},
-        {scenesFrom(80), back},
+        {scenesBut(79), back},
     });
 }
 

@@ -18,8 +18,7 @@ void build(Room& room) {
                  .found = "You've found a key."});
     const Area back = room.back({.to = "2.2-78", .walk = Walk::indoors});
     room.hints({
-        {scenesUpTo(78), back},
-        {scenesFrom(80), back},
+        {scenesBut(79), back},
         {step(79, "get key"), Point{220, 200}},
     });
 }

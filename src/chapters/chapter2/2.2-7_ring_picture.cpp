@@ -370,8 +370,7 @@ void build(Puzzle& puzzle) {
     puzzle.onSolve([&view](std::function<void()> done) { view.owlSolve(std::move(done)); });
     puzzle.onReset([&view](std::function<void()> done) { view.owlReset(std::move(done)); });
     puzzle.hints({
-        {scenesUpTo(6), Point{35, 285}},
-        {scenesFrom(8), Point{35, 285}},
+        {scenesBut(7), Point{35, 285}},
     });
 }
 

@@ -15,8 +15,7 @@ void build(Room& room) {
                  .found = "You've found a big green gem."});
     const Area back = room.back({.to = "2.2-8", .walk = Walk::indoors});
     room.hints({
-        {scenesUpTo(8), back},
-        {scenesFrom(10), back},
+        {scenesBut(9), back},
         {step(9, "get gem"), Point{210, 160}},
     });
 }

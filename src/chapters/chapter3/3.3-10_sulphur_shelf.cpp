@@ -18,8 +18,7 @@ void build(Room& room) {
                  .area = lump});
     const Area back = room.back({.to = "3.3-9"});
     room.hints({
-        {scenesUpTo(9), back},
-        {scenesFrom(11), back},
+        {scenesBut(10), back},
         {step(10, "get sulphur"), Point{230, 160}},
     });
 }

@@ -127,8 +127,7 @@ void build(Room& room) {
     room.onTap(room.area(bowlArea), [&room, &bowl](Point) { tapBowl(room, bowl); });
     const Area back = room.back({.to = "3.3-9"});
     room.hints({
-        {scenesUpTo(10), back},
-        {scenesFrom(12), back},
+        {scenesBut(11), back},
         {step(11, "use sulphur"), Point{250, 120}, withBackpack},
         {step(11, "use saltpeter"), Point{250, 120}, withBackpack},
         {step(11, "use pitch"), Point{250, 120}, withBackpack},

@@ -163,8 +163,7 @@ void build(Puzzle& puzzle) {
     puzzle.onStop([&view] { view.stop(); });
     view.turn.answerOwl([&view](std::function<void()> done) { view.turnAll(std::move(done)); });
     puzzle.hints({
-        {scenesUpTo(15), backHint},
-        {scenesFrom(17), backHint},
+        {scenesBut(16), backHint},
     });
 }
 

@@ -19,8 +19,7 @@ void build(Room& room) {
                 "You search the desk, through books, scrolls, and drawings, but find nothing useful.");
     room.hints({
         {scene(20), Point{210, 60}},
-        {scenesUpTo(19), back},
-        {scenesFrom(21), back},
+        {scenesBut(20), back},
     });
 }
 

@@ -146,8 +146,7 @@ void build(Puzzle& puzzle) {
     puzzle.onStop([&view] { view.stop(); });
     view.turn.answerOwl([&view](std::function<void()> done) { view.spinAll(std::move(done)); });
     puzzle.hints({
-        {scenesUpTo(19), backHint},
-        {scenesFrom(21), backHint},
+        {scenesBut(20), backHint},
     });
 }
 

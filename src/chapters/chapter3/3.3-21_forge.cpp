@@ -24,8 +24,7 @@ void build(Room& room) {
     });
     room.hints({
         {scene(22), Point{260, 110}},
-        {scenesUpTo(21), backHint},
-        {scenesFrom(23), backHint},
+        {scenesBut(22), backHint},
     });
 }
 

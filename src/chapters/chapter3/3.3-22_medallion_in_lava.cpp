@@ -36,8 +36,7 @@ void build(Room& room) {
     }
     const Area back = room.back({.to = "3.3-21"});
     room.hints({
-        {scenesUpTo(21), back},
-        {scenesFrom(23), back},
+        {scenesBut(22), back},
         {step(22, "get medallion"), Point{250, 150}, withBackpack},
         {scene(22), std::nullopt},
     });

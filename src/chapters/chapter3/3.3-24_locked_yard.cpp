@@ -41,8 +41,7 @@ void build(Room& room) {
     room.hints({
         {scenes(25, 26), Point{200, 210}},
         {scenes(27, 29), doorHint},
-        {scenesUpTo(23), back},
-        {scenesFrom(25), back},
+        {scenesBut(24), back},
         {step(24, "use key"), doorHint, withBackpack},
     });
 }

@@ -31,8 +31,7 @@ void build(Room& room) {
     });
     room.hints({
         {scene(26), Point{350, 260}},
-        {scenesUpTo(24), back},
-        {scenesFrom(26), back},
+        {scenesBut(25), back},
         {step(25, "get tongs"), Point{20, 260}},
     });
 }

@@ -18,8 +18,7 @@ void build(Room& room) {
                  .found = "You find a small bucket of black pitch."});
     const Area back = room.back({.to = "3.3-25"});
     room.hints({
-        {scenesUpTo(25), back},
-        {scenesFrom(27), back},
+        {scenesBut(26), back},
         {step(26, "get pitch"), Point{320, 140}},
     });
 }

@@ -252,8 +252,7 @@ void build(Puzzle& puzzle) {
     puzzle.onSolve([&view](std::function<void()> done) { view.owlSolve(std::move(done)); });
     // The owl's reset button does nothing here.
     puzzle.hints({
-        {scenesUpTo(27), backHint},
-        {scenesFrom(29), backHint},
+        {scenesBut(28), backHint},
         {step(28, "move paper"), drawingHint},
     });
 }

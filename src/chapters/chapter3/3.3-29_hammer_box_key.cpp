@@ -16,8 +16,7 @@ void build(Room& room) {
                  .found = "You've found a key."});
     const Area back = room.back({.to = "3.3-27"});
     room.hints({
-        {scenesUpTo(28), back},
-        {scenesFrom(30), back},
+        {scenesBut(29), back},
         {step(29, "get key"), Point{220, 140}},
     });
 }

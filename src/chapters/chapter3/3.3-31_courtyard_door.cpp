@@ -40,8 +40,7 @@ void build(Room& room) {
     const Area back = room.back({.to = "3.3-30", .walk = Walk::outdoors});
     room.hints({
         {scenes(34, 36), Point{260, 160}},
-        {scenesUpTo(30), back},
-        {scenesFrom(32), back},
+        {scenesBut(31), back},
         {step(31, "use key"), Point{130, 130}, withBackpack},
     });
 }

@@ -45,8 +45,7 @@ void build(Room& room) {
     });
     const Area back = room.back({.to = "3.3-30", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(32), back},
-        {scenesFrom(34), back},
+        {scenesBut(33), back},
         {step(33, "move tile"), tileHint},
         {step(33, "get tile"), tileHint},
     });

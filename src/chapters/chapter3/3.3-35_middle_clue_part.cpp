@@ -14,8 +14,7 @@ void build(Room& room) {
     const Area back = room.back({.to = "3.3-34", .walk = Walk::outdoors});
     giveCluePart(room, secondCluePart, {3, 35, "get clue"});
     room.hints({
-        {scenesUpTo(34), back},
-        {scenesFrom(36), back},
+        {scenesBut(35), back},
     });
 }
 

@@ -16,8 +16,7 @@ void build(Room& room) {
                  .area = {64, 12, 300, 306}});
     const Area back = room.back({.to = "3.3-34"});
     room.hints({
-        {scenesUpTo(35), back},
-        {scenesFrom(37), back},
+        {scenesBut(36), back},
         {step(36, "get saltpeter"), Point{230, 160}},
     });
 }

@@ -49,8 +49,7 @@ void build(Room& room) {
     });
     const Area back = room.back({.to = "3.3-37", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(37), back},
-        {scenesFrom(39), back},
+        {scenesBut(38), back},
         {step(38, "use shovel"), Point{220, 130}, withBackpack},
         {step(38, "get key"), Point{240, 170}},
     });

@@ -276,8 +276,7 @@ void build(Puzzle& puzzle) {
         view.pushUp(std::move(done));
     });
     puzzle.hints({
-        {scenesUpTo(2), Point{40, 280}},
-        {scenesFrom(4), Point{40, 280}},
+        {scenesBut(3), Point{40, 280}},
         {step(3, "use tile"), Point{320, 230}, withBackpack},
     });
 }

@@ -178,8 +178,7 @@ void build(Puzzle& puzzle) {
         });
     });
     puzzle.hints({
-        {scenesUpTo(39), backHint},
-        {scenesFrom(41), backHint},
+        {scenesBut(40), backHint},
         {step(40, "use medallion"), slotHint, withBackpack},
         {step(40, "solve puzzle"), std::nullopt},
     });

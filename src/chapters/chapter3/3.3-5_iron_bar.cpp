@@ -19,8 +19,7 @@ void build(Room& room) {
                  .found = "You pick up a bar of iron."});
     const Area back = room.back({.to = "3.3-4", .walk = Walk::indoors});
     room.hints({
-        {scenesUpTo(4), back},
-        {scenesFrom(6), back},
+        {scenesBut(5), back},
         {step(5, "get bar"), Point{260, 150}},
     });
 }

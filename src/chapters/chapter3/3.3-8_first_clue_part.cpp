@@ -15,8 +15,7 @@ void build(Room& room) {
     const Area back = room.back({.to = "3.3-7", .walk = Walk::outdoors});
     giveCluePart(room, firstCluePart, {3, 8, "get clue"});
     room.hints({
-        {scenesUpTo(7), back},
-        {scenesFrom(9), back},
+        {scenesBut(8), back},
     });
 }
 

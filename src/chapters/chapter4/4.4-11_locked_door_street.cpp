@@ -29,8 +29,7 @@ void build(Room& room) {
     room.hints({
         {scenes(12, 16), doorHint},
         {scenes(17, 21), Point{440, 200}},
-        {scenesUpTo(10), back},
-        {scenesFrom(12), back},
+        {scenesBut(11), back},
         {step(11, "use key"), doorHint, withBackpack},
     });
 }

@@ -29,8 +29,7 @@ void build(Room& room) {
                  .tapArea = Area{140, 80, 80, 90}});
     const Area back = room.back({.to = "4.4-14", .walk = Walk::indoors});
     room.hints({
-        {scenesUpTo(15), back},
-        {scenesFrom(17), back},
+        {scenesBut(16), back},
         {step(16, "get crystal"), crystalHint},
         {step(16, "get ring"), ringHint},
     });

@@ -21,8 +21,7 @@ void build(Room& room) {
     const Area back = room.back({.to = "4.4-11", .walk = Walk::outdoors});
     room.hints({
         {scenes(18, 21), doorHint},
-        {scenesUpTo(16), back},
-        {scenesFrom(18), back},
+        {scenesBut(17), back},
         {step(17, "use key"), doorHint, withBackpack},
     });
 }

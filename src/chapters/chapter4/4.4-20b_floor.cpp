@@ -20,8 +20,7 @@ void build(Room& room) {
                  .tapArea = Area{250, 170, 70, 80}});
     const Area back = room.back({.to = "4.4-20", .walk = Walk::indoors});
     room.hints({
-        {scenesUpTo(19), back},
-        {scenesFrom(21), back},
+        {scenesBut(20), back},
         {step(20, "get crystal"), Point{290, 215}},
     });
 }

@@ -86,8 +86,7 @@ void build(Puzzle& puzzle) {
         glow.toFront();
     }
     puzzle.hints({
-        {scenesUpTo(20), Point{40, 280}},
-        {scenesFrom(22), Point{40, 280}},
+        {scenesBut(21), Point{40, 280}},
         {scene(21), std::nullopt},
     });
 }

@@ -307,8 +307,7 @@ void build(Puzzle& puzzle) {
     const Point backHint{40, 280};
     const Point slotsHint{220, 240};
     puzzle.hints({
-        {scenesUpTo(22), backHint},
-        {scenesFrom(24), backHint},
+        {scenesBut(23), backHint},
         {step(23, "use crystal 1"), slotsHint, withBackpack},
         {step(23, "use crystal 2"), slotsHint, withBackpack},
         {step(23, "use crystal 3"), slotsHint, withBackpack},

@@ -48,8 +48,7 @@ void build(Room& room) {
     room.hints({
         {step(30, "use pearl"), Point{240, 100}, withBackpack},
         {step(30, "get medallion"), Point{240, 200}},
-        {scenesUpTo(29), back},
-        {scenesFrom(31), back},
+        {scenesBut(30), back},
     });
 }
 

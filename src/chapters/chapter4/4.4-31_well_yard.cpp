@@ -16,8 +16,7 @@ void build(Room& room) {
     room.hints({
         {scene(32), Point{60, 220}},
         {scenes(33, 35), Point{380, 60}},
-        {scenesUpTo(30), back},
-        {scenesFrom(32), back},
+        {scenesBut(31), back},
         {step(31, "get corkscrew"), Point{360, 260}},
     });
 }

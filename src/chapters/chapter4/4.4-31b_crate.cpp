@@ -18,8 +18,7 @@ void build(Room& room) {
                  .area = {165, 150, 90, 80}});
     const Area back = room.back({.to = "4.4-31", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(30), back},
-        {scenesFrom(32), back},
+        {scenesBut(31), back},
         {step(31, "get corkscrew"), Point{210, 190}},
     });
 }

@@ -108,8 +108,7 @@ void build(Room& room) {
     });
     const Area back = room.back({.to = "4.4-31", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(31), back},
-        {scenesFrom(33), back},
+        {scenesBut(32), back},
         {step(32, "pull rope"), Point{210, 190}},
         {step(32, "use crab"), bucketHint, withBackpack},
         {step(32, "get key"), bucketHint},

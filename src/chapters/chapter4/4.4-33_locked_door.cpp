@@ -22,8 +22,7 @@ void build(Room& room) {
     const Area back = room.back({.to = "4.4-31", .walk = Walk::downstairs});
     room.hints({
         {scenes(34, 35), Point{240, 160}},
-        {scenesUpTo(32), back},
-        {scenesFrom(34), back},
+        {scenesBut(33), back},
         {step(33, "use key"), keyHole, withBackpack},
     });
 }

@@ -24,8 +24,7 @@ void build(Room& room) {
     const Area back = room.back({.to = "4.4-31", .walk = Walk::downstairs});
     room.hints({
         {scene(35), Point{240, 160}},
-        {scenesUpTo(33), back},
-        {scenesFrom(35), back},
+        {scenesBut(34), back},
         {step(34, "get pole"), Point{90, 180}},
     });
 }

@@ -19,8 +19,7 @@ void build(Room& room) {
                  .tapArea = Area{150, 150, 80, 80}});
     const Area back = room.back({.to = "4.4-34", .walk = Walk::indoors});
     room.hints({
-        {scenesUpTo(34), back},
-        {scenesFrom(36), back},
+        {scenesBut(35), back},
         {step(35, "get crystal"), Point{190, 190}},
     });
 }

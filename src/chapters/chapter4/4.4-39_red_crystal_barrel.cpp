@@ -19,8 +19,7 @@ void build(Room& room) {
                  .tapArea = Area{280, 170, 60, 70}});
     const Area back = room.back({.to = "4.4-38", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(38), back},
-        {scenesFrom(40), back},
+        {scenesBut(39), back},
         {step(39, "get crystal"), Point{310, 210}},
     });
 }

@@ -92,8 +92,7 @@ void build(Room& room) {
     });
     room.back({.to = "4.4-38", .walk = Walk::outdoors, .arrow = BackArrow::sharp, .finger = false});
     room.hints({
-        {scenesUpTo(39), Point{40, 280}},
-        {scenesFrom(41), Point{40, 280}},
+        {scenesBut(40), Point{40, 280}},
         {step(40, "use seaweed"), Point{200, 210}, withBackpack},
         {step(40, "get crab"), Point{240, 180}},
     });

@@ -42,8 +42,7 @@ void build(Room& room) {
     });
     room.back({.to = "4.4-41", .arrow = BackArrow::sharp, .finger = false});
     room.hints({
-        {scenesUpTo(41), Point{40, 280}},
-        {scenesFrom(43), Point{40, 280}},
+        {scenesBut(42), Point{40, 280}},
         {step(42, "use corkscrew"), Point{250, 160}, withBackpack},
     });
 }

@@ -29,8 +29,7 @@ void build(Room& room) {
     const Area back = room.back({.to = "4.4-43", .walk = Walk::outdoors});
     room.hints({
         {scene(45), Point{120, 140}},
-        {scenesUpTo(43), back},
-        {scenesFrom(45), back},
+        {scenesBut(44), back},
         {step(44, "get seaweed"), Point{210, 220}},
     });
 }

@@ -22,8 +22,7 @@ void build(Room& room) {
                  .tapArea = tridentTouch});
     const Area back = room.back({.to = "4.4-44", .walk = Walk::outdoors});
     room.hints({
-        {scenesUpTo(44), back},
-        {scenesFrom(46), back},
+        {scenesBut(45), back},
         {step(45, "get trident"), Point{240, 160}},
     });
 }

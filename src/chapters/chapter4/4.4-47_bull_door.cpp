@@ -58,8 +58,7 @@ void build(Room& room) {
     room.back({.to = "4.4-46", .walk = Walk::downstairs, .arrow = BackArrow::sharp});
     room.hints({
         {scenes(48, 49), Point{240, 150}},
-        {scenesUpTo(46), backHint},
-        {scenesFrom(48), backHint},
+        {scenesBut(47), backHint},
         {step(47, "use ring"), Point{245, 240}, withBackpack},
     });
 }

@@ -16,8 +16,7 @@ void build(Room& room) {
     const Area back = room.back({.to = "4.4-47", .walk = Walk::indoors});
     room.hints({
         {scene(49), Point{260, 30}},
-        {scenesUpTo(48), back},
-        {scenesFrom(50), back},
+        {scenesBut(49), back},
     });
 }
 

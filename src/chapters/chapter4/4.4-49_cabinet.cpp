@@ -55,8 +55,7 @@ void build(Room& room) {
     room.onTap(view.keyTouch, [&room, &view](Point) { takeKey(room, view); });
     const Area back = room.back({.to = "4.4-48", .walk = Walk::indoors});
     room.hints({
-        {scenesUpTo(48), back},
-        {scenesFrom(50), back},
+        {scenesBut(49), back},
         {step(49, "open cabinet"), Point{260, 150}},
         {step(49, "get key"), Point{260, 220}},
     });

@@ -185,8 +185,7 @@ void build(Puzzle& puzzle) {
     });
     const Point back{35, 280};
     puzzle.hints({
-        {scenesUpTo(3), back},
-        {scenesFrom(5), back},
+        {scenesBut(4), back},
         {step(4, "use trident"), Point{180, 180}, withBackpack},
         {step(4, "solve puzzle"), std::nullopt},
     });

@@ -154,8 +154,7 @@ void build(Puzzle& puzzle) {
     });
     puzzle.onReset([&view](std::function<void()> done) { view.slideAll(GemSlide::start, slideTime, std::move(done)); });
     puzzle.hints({
-        {scenesUpTo(50), backHint},
-        {scenesFrom(52), backHint},
+        {scenesBut(51), backHint},
         {step(51, "use medallion"), medallionHint, withBackpack},
         {step(51, "solve puzzle"), std::nullopt},
     });

@@ -38,8 +38,7 @@ void build(Room& room) {
     const Area back = room.back({.to = "4.4-5", .walk = Walk::indoors});
     room.hints({
         {step(6, "use necklace"), Point{240, 100}, withBackpack},
-        {scenesUpTo(5), back},
-        {scenesFrom(7), back},
+        {scenesBut(6), back},
     });
 }
 

@@ -46,8 +46,7 @@ void build(Room& room) {
     room.hints({
         {step(7, "move helmet"), Point{100, 190}},
         {step(7, "get dagger"), Point{100, 190}},
-        {scenesUpTo(6), back},
-        {scenesFrom(8), back},
+        {scenesBut(7), back},
     });
 }
 

@@ -68,8 +68,7 @@ void build(Room& room) {
     room.hints({
         {step(9, "use dagger"), Point{240, 160}, withBackpack},
         {step(9, "get pearl"), pearlAt},
-        {scenesUpTo(8), back},
-        {scenesFrom(10), back},
+        {scenesBut(9), back},
     });
 }
 

@@ -188,7 +188,8 @@ void Room::displayHint() {
     clearHintCircle(world_);
     const Owl& owl = world_.owl;
     for (const Hint& rule : hints_) {
-        const bool inRange = owl.owlHintScene >= rule.when.from && owl.owlHintScene <= rule.when.to;
+        const bool inRange =
+            (owl.owlHintScene >= rule.when.from && owl.owlHintScene <= rule.when.to) != rule.when.outside;
         const bool detail = rule.when.detail.empty() || rule.when.detail == owl.owlHintDetail;
         if (!inRange || !detail) continue;
         if (rule.at) setHintCircle(world_, *rule.at, {120, 120}, rule.backpack);

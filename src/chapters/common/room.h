@@ -80,17 +80,20 @@ struct Exit {
 
 // ---- Hints
 
-// Which hinted steps a rule answers: a range of scene numbers, or one step of this scene.
+// Which hinted steps a rule answers: a range of scene numbers, every scene outside it, or one step of this scene.
 struct HintWhen {
     int from = 0;
     int to = 0;
     std::string_view detail;  // empty: any detail
+    bool outside = false;     // the rule answers the scenes outside the range
 };
 
 [[nodiscard]] constexpr HintWhen scenes(int from, int to) { return {from, to, {}}; }
 [[nodiscard]] constexpr HintWhen scene(int number) { return {number, number, {}}; }
 [[nodiscard]] constexpr HintWhen scenesFrom(int from) { return {from, 1'000'000, {}}; }
 [[nodiscard]] constexpr HintWhen scenesUpTo(int to) { return {-1'000'000, to, {}}; }
+// Every scene but this one: most close-ups send the player back for a step anywhere else.
+[[nodiscard]] constexpr HintWhen scenesBut(int number) { return {number, number, {}, true}; }
 [[nodiscard]] constexpr HintWhen step(int number, std::string_view detail) { return {number, number, detail}; }
 
 inline constexpr bool withBackpack = true;
