@@ -16,9 +16,12 @@ walls.
 
 import math
 import random
+import sys
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent / "kit"))
+from paint import tinted_noise  # noqa: E402
 
 # Kinds of place: S street, Q square, C court or yard, R room, T temple or shrine, G gate, K cave, U cellar under
 # ground, B shore. A landmark may stand on the place: see `landmark`.
@@ -189,14 +192,8 @@ class Drawing:
         p = self.plan
         fog = p["fog"]
         return f"""<defs>
-  <filter id="grain" x="0" y="0" width="100%" height="100%">
-    <feTurbulence type="fractalNoise" baseFrequency="0.035" numOctaves="3" seed="{self.ch}"/>
-    <feColorMatrix values="0 0 0 0 0.35  0 0 0 0 0.24  0 0 0 0 0.12  0 0 0 0.55 -0.16"/>
-  </filter>
-  <filter id="clouds" x="0" y="0" width="100%" height="100%">
-    <feTurbulence type="fractalNoise" baseFrequency="0.012" numOctaves="4" seed="{self.ch + 10}"/>
-    <feColorMatrix values="0 0 0 0 {fog[0]}  0 0 0 0 {fog[1]}  0 0 0 0 {fog[2]}  0 0 0 1.4 -0.25"/>
-  </filter>
+{tinted_noise("grain", 0.035, 3, self.ch, (0.35, 0.24, 0.12), (0.55, -0.16), "  ")}\
+{tinted_noise("clouds", 0.012, 4, self.ch + 10, fog, (1.4, -0.25), "  ")}\
   <filter id="hand" x="-2%" y="-2%" width="104%" height="104%">
     <feTurbulence type="fractalNoise" baseFrequency="0.05" numOctaves="2" seed="{self.ch + 20}" result="wobble"/>
     <feDisplacementMap in="SourceGraphic" in2="wobble" scale="{f(self.street * 0.1)}" xChannelSelector="R"

@@ -15,6 +15,7 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent.parent / "kit"))
+from paint import tinted_noise  # noqa: E402
 from signs import MARK_ANSWERS, MARK_OTHERS, VAULT, emblem, mark  # noqa: E402
 
 INK = "#3a2414"
@@ -22,20 +23,11 @@ SVG = ('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1
        'viewBox="0 0 {w} {h}" width="{w}" height="{h}">\n')
 
 # Shared paint: the grain of stone and plaster, bronze and gold, soft shadows.
-DEFS = """<defs>
-<filter id="grain" x="0" y="0" width="100%" height="100%">
-  <feTurbulence type="fractalNoise" baseFrequency="0.9" numOctaves="2" seed="4"/>
-  <feColorMatrix values="0 0 0 0 0.35  0 0 0 0 0.27  0 0 0 0 0.18  0 0 0 -1.1 1.0"/>
-</filter>
-<filter id="mottle" x="0" y="0" width="100%" height="100%">
-  <feTurbulence type="fractalNoise" baseFrequency="0.018" numOctaves="4" seed="9"/>
-  <feColorMatrix values="0 0 0 0 0.45  0 0 0 0 0.36  0 0 0 0 0.24  0 0 0 -2.2 1.25"/>
-</filter>
-<filter id="grime" x="0" y="0" width="100%" height="100%">
-  <feTurbulence type="fractalNoise" baseFrequency="0.035" numOctaves="5" seed="21"/>
-  <feColorMatrix values="0 0 0 0 0.26  0 0 0 0 0.22  0 0 0 0 0.12  0 0 0 -1.6 1.55"/>
-</filter>
-<filter id="blur1"><feGaussianBlur stdDeviation="1"/></filter>
+DEFS = ("<defs>\n"
+        + tinted_noise("grain", 0.9, 2, 4, (0.35, 0.27, 0.18), (-1.1, 1.0))
+        + tinted_noise("mottle", 0.018, 4, 9, (0.45, 0.36, 0.24), (-2.2, 1.25))
+        + tinted_noise("grime", 0.035, 5, 21, (0.26, 0.22, 0.12), (-1.6, 1.55))
+        + """<filter id="blur1"><feGaussianBlur stdDeviation="1"/></filter>
 <filter id="blur2"><feGaussianBlur stdDeviation="2.5"/></filter>
 <filter id="blur6" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="6"/></filter>
 <filter id="shadow" x="-30%" y="-30%" width="160%" height="160%">
@@ -81,7 +73,7 @@ DEFS = """<defs>
   <stop offset=".6" stop-color="#b08850" stop-opacity="0"/><stop offset="1" stop-color="#8a6230" stop-opacity=".45"/>
 </radialGradient>
 </defs>
-"""
+""")
 
 
 def write(name, w, h, body, comment):
