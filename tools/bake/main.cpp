@@ -48,7 +48,7 @@ Command encode(Command command, const std::string& name) {
     return command;
 }
 
-std::vector<Task> textureTasks(const std::vector<Recipe>& recipes, const Plan& plan, const Folders& folders) {
+std::vector<Task> textureTasks(const Plan& plan, const Folders& folders) {
     std::vector<Task> tasks;
     std::set<const Recipe*> wanted;
     for (const Render& render : plan.renders) wanted.insert(render.recipe);
@@ -64,7 +64,6 @@ std::vector<Task> textureTasks(const std::vector<Recipe>& recipes, const Plan& p
                              {}});
         }
     }
-    (void)recipes;
     return tasks;
 }
 
@@ -236,7 +235,7 @@ int main(int argc, char** argv) {
         const int threads = std::max(1, cores / renders);
 
         int failed = 0;
-        std::vector<Task> textures = textureTasks(recipes, plan, folders);
+        std::vector<Task> textures = textureTasks(plan, folders);
         failed += runTasks(textures, jobs, "texture");
         std::vector<Task> renderList = renderTasks(plan, options, threads);
         failed += runTasks(renderList, renders, "render");
