@@ -88,6 +88,7 @@ TEST_F(ArtFolder, MistakesNameTheRecipe) {
         {"[[yield]]\nname = \"a{}.png\"\nframes = 1\n", "two or more"},
         {"[[yield]]\nname = \"a.png\"\npieces = [[0, 0, 5, 5]]\n", "needs a {}"},
         {"[[yield]]\nname = \"a.jpg\"\nstate = { Open = \"yes\" }\n", "not a number"},
+        {"[[yield]]\nname = \"audio/a.wav\"\n", "cannot be made from hall.pov"},
     };
     // Two recipes may not yield one file.
     write("art/kit/other.svg", "<svg/>");
@@ -164,6 +165,38 @@ over = "images/hall/a picture.jpg"
     writeManifest(recipes, Manifest{{"images/hall/b patch.jpg", "3333"}});
     EXPECT_EQ(readManifest(root_ / "art"),
               (Manifest{{"images/hall/a picture.jpg", "1111"}, {"images/hall/b patch.jpg", "3333"}}));
+}
+
+// A script makes each of its sounds by name, with the sound kit's helpers; a tune is played by the kit's player.
+TEST_F(ArtFolder, SoundsAreMadeAgainWhenTheirScriptOrKitChanges) {
+    fs::create_directories(root_ / "art/sound");
+    write("art/sound/synth.py", "GAIN = 1\n");
+    write("art/sound/tune.py", "import synth\n");
+    write("art/room/doors.py", "import sys\nfrom synth import GAIN\n");
+    write("art/room/doors.toml",
+          "[[yield]]\nname = \"audio/sounds/OPEN.WAV\"\n[[yield]]\nname = \"audio/sounds/shut.wav\"\n");
+    write("art/room/song.abc", "X:1\nK:D\nd\n");
+    write("art/room/song.toml", "[[yield]]\nname = \"audio/music/song.mp3\"\n");
+    auto recipes = recipe("[[yield]]\nname = \"images/hall/a.jpg\"\n");
+    Manifest manifest;
+    Plan first = makePlan(recipes, folders_, manifest, "audio/", false, false);
+    ASSERT_EQ(first.jobs.size(), 3U);
+    EXPECT_EQ(first.renders.size(), 3U);  // one run of the script for each of its sounds
+    EXPECT_EQ(first.renderFiles.at(first.jobs[0].render).extension(), ".wav");
+    bake(first, manifest);  // writes an @2x too, which sounds do without
+    for (const Job& job : first.jobs) fs::remove(folders_.assets / doubleName(job.yield->name));
+    EXPECT_EQ(makePlan(recipes, folders_, manifest, "audio/", false, false).upToDate, 3);
+
+    write("art/sound/synth.py", "GAIN = 2\n");  // both the script and the tune's player import it
+    EXPECT_EQ(makePlan(recipes, folders_, manifest, "audio/", false, false).jobs.size(), 3U);
+    write("art/room/song.abc", "X:1\nK:D\ne\n");
+    bake(makePlan(recipes, folders_, manifest, "song", false, false), manifest);
+    const Plan rest = makePlan(recipes, folders_, manifest, "audio/", false, false);
+    EXPECT_EQ(rest.jobs.size(), 2U);
+    EXPECT_EQ(rest.upToDate, 1);
+
+    write("art/room/doors.toml", "[[yield]]\nname = \"audio/a.wav\"\ncrop = [0, 0, 5, 5]\n");
+    EXPECT_THROW(readRecipes(root_ / "art"), std::runtime_error);  // a sound takes no crop
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // peakhaven-bake: makes assets/ from the text sources in art/. Scenes are rendered by POV-Ray at twice the design
-// size, SVG drawn by rsvg-convert, and ImageMagick cuts, blends and scales what they yield. Only what changed is
-// made again; scripts/bake installs the tools and runs this.
+// size, SVG drawn by rsvg-convert, and ImageMagick cuts, blends and scales what they yield. Sounds are made by
+// their Python scripts and tunes by the sound kit's player, and FFmpeg encodes them. Only what changed is made
+// again; scripts/bake installs the tools and runs this.
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -9,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -48,6 +50,21 @@ Command encode(Command command, const std::string& name) {
     return command;
 }
 
+// A sound as the game plays it: an effect as 16-bit PCM, as made; a tune as MP3 at a variable rate that keeps
+// reverb tails clean, with the encoder's delay recorded in its header so that its loop joins without a gap.
+Command encodeSound(const std::string& render, const fs::path& out) {
+    std::string extension = out.extension().string();
+    std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
+    Command ffmpeg{"ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-i", render, "-map_metadata", "-1"};
+    if (extension == ".mp3") {
+        ffmpeg.insert(ffmpeg.end(), {"-codec:a", "libmp3lame", "-q:a", "5", "-f", "mp3"});
+    } else {
+        ffmpeg.insert(ffmpeg.end(), {"-codec:a", "pcm_s16le", "-bitexact", "-f", "wav"});
+    }
+    ffmpeg.push_back(out.string());
+    return ffmpeg;
+}
+
 std::vector<Task> textureTasks(const Plan& plan, const Folders& folders) {
     std::vector<Task> tasks;
     std::set<const Recipe*> wanted;
@@ -80,7 +97,18 @@ std::vector<Task> renderTasks(const Plan& plan, const Options& options, int thre
         for (const auto& [key, value] : yield.state) title += fmt::format(" {}={}", key, value);
         if (yield.clock) title += fmt::format(" clock={:.3f}", *yield.clock);
         Task task{title, source.parent_path(), {}, folders.cache / "logs" / (render.fingerprint + ".log"), {}};
-        if (source.extension() == ".svg") {
+        if (isSoundSource(source)) {
+            // The sound kit is on the scripts' import path; a tune is played by the kit's player of tunes. The
+            // Python is the system's, which scripts/setup gives numpy, whatever other python3 is on the PATH.
+            const fs::path kit = fs::absolute(folders.art / "sound");
+            Command python{"env", "PYTHONPATH=" + kit.string(), "/usr/bin/python3"};
+            if (source.extension() == ".abc") {
+                python.insert(python.end(), {(kit / "tune.py").string(), source.string(), out.string()});
+            } else {
+                python.insert(python.end(), {source.string(), yield.name, out.string()});
+            }
+            task.commands.push_back(std::move(python));
+        } else if (source.extension() == ".svg") {
             task.commands.push_back({"rsvg-convert", "-w", std::to_string(yield.width * 2), "-h",
                                      std::to_string(yield.height * 2), source.string(), "-o", out.string()});
         } else {
@@ -138,6 +166,12 @@ std::vector<Task> yieldTasks(Plan& plan, const Folders& folders, Manifest& made)
         fs::create_directories(one.parent_path());
         const std::string render = fs::absolute(plan.renderFiles.at(job.render)).string();
         Task task{yield.name, {}, {}, folders.cache / "logs" / (job.fingerprint + ".log"), {}};
+        task.done = [&made, name = yield.name, print = job.fingerprint] { made[name] = print; };
+        if (isSound(yield.name)) {
+            task.commands.push_back(encodeSound(render, one));
+            tasks.push_back(std::move(task));
+            continue;
+        }
         Command cut{"convert"};
         if (!yield.over.empty()) {
             const fs::path mask = maskFor(yield, folders, task.commands);
@@ -152,7 +186,6 @@ std::vector<Task> yieldTasks(Plan& plan, const Folders& folders, Manifest& made)
         task.commands.back().push_back(two.string());
         task.commands.push_back(encode({"convert", two.string(), "-resize", "50%"}, yield.name));
         task.commands.back().push_back(one.string());
-        task.done = [&made, name = yield.name, print = job.fingerprint] { made[name] = print; };
         tasks.push_back(std::move(task));
     }
     return tasks;

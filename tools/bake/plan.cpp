@@ -44,17 +44,26 @@ private:
     std::uint64_t hash_ = 0xcbf29ce484222325ULL;
 };
 
-// Adds a scene file and, depth first, every file it includes, each once. An include is looked for beside the file
-// that names it, then in the kit; one found in neither is POV-Ray's own and does not change with the project.
+// Adds a source and, depth first, every file it includes, each once. A scene's include is looked for beside the
+// file that names it, then in the kit; one found in neither is POV-Ray's own and does not change with the project.
+// A script's imports are looked for beside it, then in the sound kit, and a tune brings the player of tunes.
 void addSource(const fs::path& file, const Folders& folders, std::set<fs::path>& seen, Fingerprint& print) {
     if (!seen.insert(fs::weakly_canonical(file)).second) return;
     const std::string text = readFile(file);
     print.add(file.filename().string()).add(text);
+    const fs::path soundKit = folders.art / "sound";
+    if (file.extension() == ".abc") {
+        addSource(soundKit / "tune.py", folders, seen, print);
+        return;
+    }
+    const bool script = file.extension() == ".py";
     static const std::regex include(R"re(#include\s+"([^"]+)")re");
-    for (auto match = std::sregex_iterator(text.begin(), text.end(), include); match != std::sregex_iterator();
-         ++match) {
-        const std::string name = (*match)[1];
-        for (const fs::path& folder : {file.parent_path(), folders.art / "kit"}) {
+    static const std::regex import(R"re((?:^|\n)\s*(?:from\s+(\w+)\s+import|import\s+(\w+)))re");
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), script ? import : include);
+         match != std::sregex_iterator(); ++match) {
+        const std::string name =
+            script ? ((*match)[1].matched ? (*match)[1] : (*match)[2]).str() + ".py" : (*match)[1].str();
+        for (const fs::path& folder : {file.parent_path(), script ? soundKit : folders.art / "kit"}) {
             if (fs::exists(folder / name)) {
                 addSource(folder / name, folders, seen, print);
                 break;
@@ -70,6 +79,7 @@ std::string renderPrint(const Recipe& recipe, const Yield& yield, const Folders&
     addSource(recipe.source, folders, seen, print);
     for (const fs::path& texture : recipe.textures) print.add(texture.filename().string()).add(readFile(texture));
     for (const auto& [key, value] : yield.state) print.add(fmt::format("{}={}", key, value));
+    if (isSound(yield.name)) print.add(yield.name);  // a script makes each of its sounds by its name
     if (yield.clock) print.add(fmt::format("clock={}", *yield.clock));
     print.add(fmt::format("{}x{} alpha={} draft={}", yield.width, yield.height, yield.alpha, draft));
     return print.hex();
@@ -148,7 +158,7 @@ Plan makePlan(const std::vector<Recipe>& recipes, const Folders& folders, const 
     std::set<std::string> planned;
     auto wantRender = [&](const Recipe& recipe, const Yield& yield) {
         const std::string print = renderPrint(recipe, yield, folders, draft);
-        const fs::path file = folders.cache / "renders" / (print + ".png");
+        const fs::path file = folders.cache / "renders" / (print + (isSound(yield.name) ? ".wav" : ".png"));
         plan.renderFiles[print] = file;
         if (!fs::exists(file) && planned.insert(print).second) plan.renders.push_back({print, &recipe, &yield, file});
         return print;
@@ -171,8 +181,8 @@ Plan makePlan(const std::vector<Recipe>& recipes, const Folders& folders, const 
                     fmt::format("{},{},{},{}", yield.crop->x, yield.crop->y, yield.crop->width, yield.crop->height));
             job.fingerprint = print.hex() + (draft ? "-draft" : "");
             const auto known = manifest.find(yield.name);
-            const bool present =
-                fs::exists(folders.assets / yield.name) && fs::exists(folders.assets / doubleName(yield.name));
+            const bool present = fs::exists(folders.assets / yield.name) &&
+                                 (isSound(yield.name) || fs::exists(folders.assets / doubleName(yield.name)));
             if (!force && present && known != manifest.end() && known->second == job.fingerprint) {
                 ++plan.upToDate;
                 continue;

@@ -4,6 +4,7 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 namespace peakhaven::bake {
@@ -62,6 +63,11 @@ void readYield(const fs::path& file, const toml::table& table, std::vector<Yield
     if (const toml::node* crop = table.get("crop")) yield.crop = readRect(file, *crop, "crop");
     yield.over = table["over"].value_or(std::string());
     if (!yield.over.empty() && !yield.crop) fail(file, table.source(), "a patch (over) needs its crop");
+    if (isSound(yield.name)) {
+        for (const char* key : {"state", "size", "alpha", "crop", "over", "frames", "pieces"}) {
+            if (table.contains(key)) fail(file, table.source(), fmt::format("a sound takes no {}", key));
+        }
+    }
 
     if (const toml::node* frames = table.get("frames")) {
         const int count = frames->value_or(0);
@@ -97,12 +103,12 @@ Recipe readRecipe(const fs::path& file) {
     }
     Recipe recipe;
     recipe.file = file;
-    for (const char* extension : {".pov", ".svg"}) {
+    for (const char* extension : {".pov", ".svg", ".py", ".abc"}) {
         fs::path source = file;
         source.replace_extension(extension);
         if (fs::exists(source)) recipe.source = source;
     }
-    if (recipe.source.empty()) fail(file, root.source(), "has no .pov or .svg of the same name beside it");
+    if (recipe.source.empty()) fail(file, root.source(), "has no .pov, .svg, .py or .abc of the same name beside it");
     if (const toml::array* textures = root["textures"].as_array()) {
         for (const toml::node& texture : *textures) {
             const auto name = texture.value<std::string>();
@@ -117,6 +123,10 @@ Recipe readRecipe(const fs::path& file) {
         const toml::table* table = node.as_table();
         if (!table) fail(file, node.source(), "a yield is a table");
         readYield(file, *table, recipe.yields);
+        if (isSound(recipe.yields.back().name) != isSoundSource(recipe.source))
+            fail(
+                file, table->source(),
+                fmt::format("{} cannot be made from {}", recipe.yields.back().name, recipe.source.filename().string()));
     }
     for (const Yield& yield : recipe.yields) {
         if (yield.over.empty()) continue;
@@ -154,6 +164,16 @@ std::vector<Recipe> readRecipes(const fs::path& art) {
     }
     return recipes;
 }
+
+bool isSound(const std::string& name) {
+    const auto dot = name.rfind('.');
+    if (dot == std::string::npos) return false;
+    std::string extension = name.substr(dot);
+    std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
+    return extension == ".wav" || extension == ".mp3";
+}
+
+bool isSoundSource(const fs::path& source) { return source.extension() == ".py" || source.extension() == ".abc"; }
 
 std::string doubleName(const std::string& name) {
     const auto dot = name.rfind('.');

@@ -18,6 +18,10 @@
 // `pieces = [[x, y, w, h], ...]` with a name holding `{}`, pieces cut from the one render, numbered from 1.
 // At the top of the recipe, `textures = ["owl.svg"]` names SVG files the scene reads as PNG (height fields,
 // pigments); they are drawn into a folder on the scene's library path.
+//
+// Sounds have recipes too. Beside `NAME.py` (an effect's script, run as `python3 NAME.py YIELD OUT.wav` with the
+// sound kit art/sound/ on its import path) or `NAME.abc` (a tune, played by art/sound/tune.py) the recipe lists
+// yields named `audio/....wav` or `.mp3`, with nothing but their name: a sound has one size.
 
 #include <filesystem>
 #include <map>
@@ -48,7 +52,7 @@ struct Yield {
 
 struct Recipe {
     std::filesystem::path file;    // the .toml
-    std::filesystem::path source;  // the .pov or .svg beside it
+    std::filesystem::path source;  // the .pov, .svg, .py or .abc beside it
     std::vector<std::filesystem::path> textures;
     std::vector<Yield> yields;
 };
@@ -58,5 +62,10 @@ std::vector<Recipe> readRecipes(const std::filesystem::path& art);
 
 // `images/a/b.jpg` -> `images/a/b@2x.jpg`.
 std::string doubleName(const std::string& name);
+
+// A yield that is heard, not seen: `.wav` or `.mp3`, in any case of letters. It has no `@2x`.
+bool isSound(const std::string& name);
+// A source that makes sounds: a script or a tune.
+bool isSoundSource(const std::filesystem::path& source);
 
 }  // namespace peakhaven::bake
