@@ -203,19 +203,34 @@ void waitForOtherBakes(const fs::path& cache) {
     flock(lock, LOCK_EX);
 }
 
+// A contact sheet of a folder: its pictures side by side, or for sounds the spectrogram of each (time across,
+// pitch up), which shows a click, a gap, a clipped peak or two files that are one at a glance.
 int makeSheet(const Options& options) {
     const fs::path folder = options.folders.assets / options.sheet;
     std::vector<std::string> pictures;
+    std::vector<Task> tasks;
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().string();
         if (name.find("@2x") == std::string::npos && (name.ends_with(".jpg") || name.ends_with(".png")))
             pictures.push_back(name);
+        if (isSound(name)) {
+            const fs::path spectrum = fs::absolute(options.folders.cache / "spectra" / entry.path().filename());
+            fs::create_directories(spectrum.parent_path());
+            pictures.push_back(spectrum.string() + ".png");
+            tasks.push_back({entry.path().filename().string(),
+                             {},
+                             {{"ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-i", name, "-lavfi",
+                               "showspectrumpic=s=440x130:legend=0:scale=log,format=rgb24", pictures.back()}},
+                             options.folders.cache / "logs" / "spectra.log",
+                             {}});
+        }
     }
     std::ranges::sort(pictures);
     if (pictures.empty()) {
-        fmt::print(stderr, "bake: {} holds no pictures\n", folder.string());
+        fmt::print(stderr, "bake: {} holds no pictures or sounds\n", folder.string());
         return 1;
     }
+    if (runTasks(tasks, static_cast<int>(std::max(1U, std::thread::hardware_concurrency())), "spectrum") > 0) return 1;
     std::string stem = options.sheet;
     std::ranges::replace(stem, '/', '-');
     const fs::path sheet = options.folders.cache / ("sheet-" + stem + ".png");
@@ -223,13 +238,15 @@ int makeSheet(const Options& options) {
     Task task{sheet.string(), {}, {}, options.folders.cache / "logs" / "sheet.log", {}};
     Command montage{"montage", "-label", "%t"};
     montage.insert(montage.end(), pictures.begin(), pictures.end());
+    const bool sounds = !tasks.empty();
     montage.insert(montage.end(),
-                   {"-tile", "6x", "-geometry", "240x160+6+6", "-background", "#202020", "-fill", "#e0e0e0", "-font",
-                    "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", "-pointsize", "14", sheet.string()});
+                   {"-tile", sounds ? "4x" : "6x", "-geometry", sounds ? "440x130+6+6" : "240x160+6+6", "-background",
+                    "#202020", "-fill", "#e0e0e0", "-font", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
+                    "-pointsize", "14", sheet.string()});
     task.commands.push_back(std::move(montage));
-    std::vector<Task> tasks{std::move(task)};
-    const int failed = runTasks(tasks, 1, "sheet");
-    if (failed == 0) fmt::print("{} pictures laid out in {}\n", pictures.size(), sheet.string());
+    std::vector<Task> sheetTask{std::move(task)};
+    const int failed = runTasks(sheetTask, 1, "sheet");
+    if (failed == 0) fmt::print("{} laid out in {}\n", pictures.size(), sheet.string());
     return failed == 0 ? 0 : 1;
 }
 
@@ -242,7 +259,8 @@ int main(int argc, char** argv) {
     app.add_flag("--force", options.force, "make the matching yields again even where nothing changed");
     app.add_flag("--list", options.list, "only list what a bake would make, and exit 1 when there is any");
     app.add_option("--jobs", options.jobs, "how many renders run at once (default: one a core)");
-    app.add_option("--sheet", options.sheet, "lay a folder of assets/ out as a contact sheet, e.g. images/chapter1");
+    app.add_option("--sheet", options.sheet,
+                   "lay a folder of assets/ out as a contact sheet, e.g. images/chapter1 or audio/sounds");
     app.add_option("pattern", options.pattern, "only yields whose name or source matches (a shell pattern or a part)");
     CLI11_PARSE(app, argc, argv);
 
