@@ -321,7 +321,7 @@ def short_term_peak(signal):
 
 def finish(signal, loudness="normal", fade_in=0.002, fade_out=0.02, wide=False):
     """Makes a sound ready: DC and rumble below 25 Hz removed, silence trimmed from the end, short fades so that
-    neither end clicks, brought to the level of its kind, and limited so that it never clips. Mono, which is half
+    neither end clicks, and brought to the level of its kind without ever clipping. Mono, which is half
     the size, unless the sound is `wide` (weather, the ground shaking, water all around) and made in stereo."""
     signal = np.atleast_2d(np.asarray(signal, dtype=float))
     if signal.shape[0] == 2 and not wide:
@@ -335,13 +335,12 @@ def finish(signal, loudness="normal", fade_in=0.002, fade_out=0.02, wide=False):
     ramp_out = np.linspace(1, 0, samples(fade_out)) ** 2
     signal[:, : len(ramp_in)] *= ramp_in
     signal[:, signal.shape[1] - len(ramp_out) :] *= ramp_out[-signal.shape[1] :]
+    # To the level of its kind, unless that would lift its sharpest peak above -1 dB: then as loud as it can be
+    # unclipped. A sharp sound (a step, a knock) is then a little below its kind, which the ear forgives.
     target = LOUDNESS[loudness] if isinstance(loudness, str) else loudness
-    signal *= 10 ** ((target - short_term_peak(signal)) / 20)
+    gain = 10 ** ((target - short_term_peak(signal)) / 20)
     top = np.max(np.abs(signal))
-    ceiling = 10 ** (-1 / 20)
-    if top > ceiling:  # a soft limit: the few peaks above -1 dB are rounded off, the rest untouched
-        signal = np.where(np.abs(signal) > ceiling * 0.8, np.sign(signal) * ceiling * (0.8 + 0.2 * np.tanh(
-            (np.abs(signal) - ceiling * 0.8) / (ceiling * 0.2))), signal)
+    signal *= min(gain, 10 ** (-1 / 20) / top) if top > 0 else gain
     signal -= signal.mean(axis=1, keepdims=True)
     return signal if signal.shape[0] == 2 else signal[0]
 

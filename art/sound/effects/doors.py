@@ -13,7 +13,7 @@ def hinge(rng, seconds, pitch=1.0, squeal=1.0):
     creak = friction(seconds, rate, rng, resonance=(780 * pitch, 1.0 * squeal))
     creak = creak * envelope(seconds, [(0, 0), (0.08, 1), (seconds * 0.8, 0.8), (seconds, 0)])
     grit = bandpass(noise(seconds, rng, colour=-3), 1500, 6000) * envelope(seconds, [(0, 0), (0.1, 0.3), (seconds, 0)])
-    return lowpass(creak + grit * 0.3, 6000)
+    return lowpass(creak, 3200) + lowpass(grit, 6000) * 0.3
 
 
 def latch(rng, hard=0.6):
