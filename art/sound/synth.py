@@ -237,6 +237,16 @@ def room(signal, size=0.5, wet=0.25, rng=None, brightness=4000):
     return out
 
 
+def compress(signal, ratio=4.0, above=-15.0):
+    """Evens out a sound whose sharpest instant stands far above its body (a blast's first crack over its roar):
+    above `above` dB of its peak, its level is divided by `ratio`, following it with a 3 ms envelope."""
+    mono = np.max(np.abs(np.atleast_2d(signal)), axis=0)
+    level = np.maximum(lowpass(mono, 1 / 0.003, 1), 1e-9)
+    threshold = np.max(level) * 10 ** (above / 20)
+    gain = np.where(level > threshold, (level / threshold) ** (1 / ratio - 1), 1.0)
+    return signal * gain
+
+
 def normalise(signal):
     top = np.max(np.abs(signal))
     return signal / top if top > 0 else signal
@@ -304,7 +314,7 @@ LOUDNESS = {  # how loud each kind of sound is, as the peak of its short-term le
     "soft": -30.0,  # a pencil, a page, a click
     "normal": -22.0,  # steps, doors, things handled
     "loud": -17.0,  # a crash, a grinding wall
-    "blast": -12.0,  # thunder, the explosion, the earthquake
+    "blast": -15.0,  # thunder, the explosion, the earthquake
 }
 
 
@@ -338,6 +348,8 @@ def finish(signal, loudness="normal", fade_in=0.002, fade_out=0.02, wide=False):
     # To the level of its kind, unless that would lift its sharpest peak above -1 dB: then as loud as it can be
     # unclipped. A sharp sound (a step, a knock) is then a little below its kind, which the ear forgives.
     target = LOUDNESS[loudness] if isinstance(loudness, str) else loudness
+    if loudness == "blast":
+        signal = compress(signal)
     gain = 10 ** ((target - short_term_peak(signal)) / 20)
     top = np.max(np.abs(signal))
     signal *= min(gain, 10 ** (-1 / 20) / top) if top > 0 else gain
