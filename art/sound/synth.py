@@ -200,6 +200,15 @@ def place(track, sound, at, gain=1.0):
     return track
 
 
+def mix(*sounds):
+    """Sounds of any lengths added together from their starts, as long as the longest."""
+    length = max(sound.shape[-1] for sound in sounds)
+    out = np.zeros(sounds[0].shape[:-1] + (length,))
+    for sound in sounds:
+        out[..., : sound.shape[-1]] += sound
+    return out
+
+
 def silence(seconds, channels=1):
     return np.zeros(samples(seconds)) if channels == 1 else np.zeros((channels, samples(seconds)))
 
