@@ -204,7 +204,8 @@ void waitForOtherBakes(const fs::path& cache) {
 }
 
 // A contact sheet of a folder: its pictures side by side, or for sounds the spectrogram of each (time across,
-// pitch up), which shows a click, a gap, a clipped peak or two files that are one at a glance.
+// pitch up, drawn by the sound kit), which shows a click, a gap, a clipped peak or two files that are one at a
+// glance.
 int makeSheet(const Options& options) {
     const fs::path folder = options.folders.assets / options.sheet;
     std::vector<std::string> pictures;
@@ -217,12 +218,15 @@ int makeSheet(const Options& options) {
             const fs::path spectrum = fs::absolute(options.folders.cache / "spectra" / entry.path().filename());
             fs::create_directories(spectrum.parent_path());
             pictures.push_back(spectrum.string() + ".png");
-            tasks.push_back({entry.path().filename().string(),
-                             {},
-                             {{"ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-i", name, "-lavfi",
-                               "showspectrumpic=s=440x130:legend=0:scale=log,format=rgb24", pictures.back()}},
-                             options.folders.cache / "logs" / "spectra.log",
-                             {}});
+            const fs::path kit = fs::absolute(options.folders.art / "sound");
+            tasks.push_back(
+                {entry.path().filename().string(),
+                 {},
+                 {{"env", "PYTHONPATH=" + kit.string(), "/usr/bin/python3", (kit / "spectrogram.py").string(),
+                   fs::absolute(name).string(), spectrum.string() + ".ppm"},
+                  {"convert", spectrum.string() + ".ppm", pictures.back()}},
+                 options.folders.cache / "logs" / "spectra.log",
+                 {}});
         }
     }
     std::ranges::sort(pictures);
@@ -240,7 +244,7 @@ int makeSheet(const Options& options) {
     montage.insert(montage.end(), pictures.begin(), pictures.end());
     const bool sounds = !tasks.empty();
     montage.insert(montage.end(),
-                   {"-tile", sounds ? "4x" : "6x", "-geometry", sounds ? "440x130+6+6" : "240x160+6+6", "-background",
+                   {"-tile", sounds ? "4x" : "6x", "-geometry", sounds ? "440x134+6+6" : "240x160+6+6", "-background",
                     "#202020", "-fill", "#e0e0e0", "-font", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
                     "-pointsize", "14", sheet.string()});
     task.commands.push_back(std::move(montage));
