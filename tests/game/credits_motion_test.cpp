@@ -70,7 +70,8 @@ TEST_F(RisingScreen, SoundCreditLinesRiseOneAfterAnotherAndLeaveTheWindowEmpty) 
     }
     EXPECT_NEAR(tops[12] - tops[11], 53.75, 1.0);
 
-    at(91'500);
+    // The last line starts a second after the one before it and takes 8 s.
+    at(static_cast<Millis>(soundCreditLines.size()) * 1000 + 8500);
     for (const double top : lineTops()) EXPECT_DOUBLE_EQ(top, -150);
 }
 
