@@ -50,7 +50,10 @@ std::string quote(std::string_view text) {
 }
 
 Runner::Runner(Setup setup, std::ostream& out)
-    : setup_(std::move(setup)), out_(out), text_(makeText(setup_.assetsFolder, setup_.device.language)) {}
+    : setup_(std::move(setup)),
+      out_(out),
+      text_(makeText(setup_.assetsFolder, setup_.device.language)),
+      hearing_(setup_.assetsFolder, [this](std::string_view line) { report(line); }) {}
 
 Runner::~Runner() {
     if (game_) game_->exit();
@@ -64,6 +67,7 @@ std::optional<LaunchError> Runner::launch() {
     options.device = setup_.device;
     options.textMeasure = text_.get();
     options.report = [this](std::string_view line) { report(line); };
+    options.audio = &hearing_;
     options.seed = setup_.seed;
     options.wallSeconds = [seed = setup_.seed] { return wallClockBase + static_cast<std::int64_t>(seed); };
     auto launched = Game::launch(std::move(options));
@@ -131,6 +135,7 @@ ImageDecoder& Runner::decoder() {
 
 void Runner::report(std::string_view line) {
     if (line.starts_with("missing: ") && !missing_.emplace(line).second) return;
+    if (line.starts_with("missing: audio/")) unheard_.emplace_back(line.substr(9));
     out_ << line << std::endl;
 }
 
@@ -147,9 +152,16 @@ Outcome Runner::runLine(std::string_view line, const Place& place) {
     if (args.size() < command->least || args.size() > command->most) {
         return Failure{fmt::format("{}, found {}", command->usage, joined(words))};
     }
-    if (auto failed = command->run(Call{*this, args, place}); failed) return failed;
-    if (command->player) return settle();
-    return std::nullopt;
+    Outcome failed = command->run(Call{*this, args, place});
+    if (!failed && command->player) failed = settle();
+    // Every sound exists: one the game asks for and cannot play fails the line that made it ask.
+    if (!failed && !unheard_.empty()) {
+        std::string list;
+        for (const std::string& name : unheard_) list += (list.empty() ? "" : ", ") + name;
+        failed = Failure{fmt::format("every sound the game asks for playable, found {}", list)};
+    }
+    unheard_.clear();
+    return failed;
 }
 
 Status Runner::run(std::istream& script, const Place& start) {

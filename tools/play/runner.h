@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "play/hearing.h"
 #include "play/words.h"
 
 namespace peakhaven {
@@ -105,6 +106,8 @@ private:
     std::unique_ptr<ImageDecoder> decoder_;
     std::unique_ptr<Game> game_;
     std::set<std::string, std::less<>> missing_;  // printed once a path, over every launch of the run
+    HearingAudio hearing_;
+    std::vector<std::string> unheard_;  // sounds asked for and missing, since the last line
     std::int64_t frame_ = 0;
     Millis lastTouchBegan_ = 0;
     std::vector<Point> notes_;

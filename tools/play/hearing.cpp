@@ -1,0 +1,39 @@
+#include "play/hearing.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <fstream>
+
+namespace peakhaven::play {
+
+void HearingAudio::refuse(const std::filesystem::path& file, std::string_view what) {
+    report_("missing: " + file.lexically_relative(assets_).generic_string() + " (" + std::string{what} + ")");
+}
+
+std::optional<int> HearingAudio::loadEffect(const std::filesystem::path& file) {
+    // Decoded by SDL as the mixer would decode it; only its length is kept.
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV(file.string().c_str(), &spec, &samples, &length) == nullptr || length == 0) {
+        refuse(file, "not a sound");
+        if (samples != nullptr) SDL_FreeWAV(samples);
+        return std::nullopt;
+    }
+    SDL_FreeWAV(samples);
+    return 0;
+}
+
+bool HearingAudio::openStream(const std::filesystem::path& file) {
+    // A tune is streamed, so only its start is read here: an ID3 tag or the sync of an MPEG audio frame.
+    std::array<unsigned char, 3> head{};
+    std::ifstream in(file, std::ios::binary);
+    in.read(reinterpret_cast<char*>(head.data()), head.size());
+    const bool tagged = in && head[0] == 'I' && head[1] == 'D' && head[2] == '3';
+    const bool framed = in && head[0] == 0xFF && (head[1] & 0xE0) == 0xE0;
+    if (!tagged && !framed) refuse(file, "not a tune");
+    return tagged || framed;
+}
+
+}  // namespace peakhaven::play
