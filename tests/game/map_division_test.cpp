@@ -1,5 +1,6 @@
 // The map-division rules: the segments where the picture has them, the three accepted divisions as the grids of
-// their parts give them, and strokes that draw or erase by the first segment they reach.
+// their parts give them and as the picture's trees allow them, and strokes that draw or erase by the first segment
+// they reach.
 #include "chapters/chapter1/map_division.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace peakhaven {
@@ -64,6 +67,83 @@ TEST(MapDivision, TheAcceptedDivisionsAreTheBordersOfTheirParts) {
         map.show(MapDivision::accepted[d]);
         EXPECT_TRUE(map.divided()) << "division " << d;
     }
+}
+
+// The four trees that the picture stands on the fields, at (row, column) from the top of the square. Of every way to
+// cut the square along its edges into four parts of one shape (turned or mirrored), exactly the accepted divisions
+// give each part one tree: so the picture asks for no division the rules refuse, and allows no other.
+TEST(MapDivision, TheTreesComeOutEvenInTheAcceptedDivisionsAlone) {
+    const std::set<std::pair<int, int>> trees{{0, 1}, {0, 3}, {2, 0}, {3, 1}};
+    using Cells = std::vector<std::pair<int, int>>;
+    // A part's shape, the same for every turn and mirror of it.
+    const auto shape = [](const Cells& part) {
+        std::vector<std::pair<int, int>> best;
+        for (int turn = 0; turn < 8; ++turn) {
+            std::vector<std::pair<int, int>> cells;
+            for (auto [r, c] : part) {
+                for (int k = 0; k < turn % 4; ++k) std::tie(r, c) = std::pair{c, -r};
+                cells.emplace_back(r, turn >= 4 ? -c : c);
+            }
+            const int top = std::ranges::min(cells).first;
+            int left = cells[0].second;
+            for (const auto& cell : cells) left = std::min(left, cell.second);
+            for (auto& [r, c] : cells) r -= top, c -= left;
+            std::ranges::sort(cells);
+            if (best.empty() || cells < best) best = cells;
+        }
+        return best;
+    };
+    const auto connected = [](const Cells& part) {
+        std::set<std::pair<int, int>> left(part.begin(), part.end()), seen{part[0]};
+        std::vector<std::pair<int, int>> open{part[0]};
+        while (!open.empty()) {
+            const auto [r, c] = open.back();
+            open.pop_back();
+            for (const auto& next : {std::pair{r + 1, c}, {r - 1, c}, {r, c + 1}, {r, c - 1}}) {
+                if (left.contains(next) && seen.insert(next).second) open.push_back(next);
+            }
+        }
+        return seen.size() == part.size();
+    };
+    std::set<std::set<int>> even;
+    std::vector<int> partOf(16, -1);
+    // Fills the first free field with a new part of it and three free fields after it, in every way.
+    const auto cut = [&](const auto& self, int parts) -> void {
+        const auto free = std::ranges::find(partOf, -1);
+        if (free == partOf.end()) {
+            std::vector<Cells> cells(4);
+            for (int f = 0; f < 16; ++f) cells[partOf[f]].emplace_back(f / 4, f % 4);
+            for (const Cells& part : cells) {
+                if (shape(part) != shape(cells[0])) return;
+                if (std::ranges::count_if(part, [&](const auto& cell) { return trees.contains(cell); }) != 1) return;
+            }
+            std::set<int> borders;
+            for (int f = 0; f < 16; ++f) {
+                const int row = f / 4, column = f % 4;
+                if (row < 3 && partOf[f] != partOf[f + 4]) borders.insert(segmentAt(onMap(column + 0.5, row + 1)));
+                if (column < 3 && partOf[f] != partOf[f + 1]) borders.insert(segmentAt(onMap(column + 1, row + 0.5)));
+            }
+            even.insert(borders);
+            return;
+        }
+        const int first = static_cast<int>(free - partOf.begin());
+        for (int a = first + 1; a < 16; ++a) {
+            for (int b = a + 1; b < 16; ++b) {
+                for (int c = b + 1; c < 16; ++c) {
+                    if (partOf[a] != -1 || partOf[b] != -1 || partOf[c] != -1) continue;
+                    const Cells part{{first / 4, first % 4}, {a / 4, a % 4}, {b / 4, b % 4}, {c / 4, c % 4}};
+                    if (!connected(part)) continue;
+                    for (const int f : {first, a, b, c}) partOf[f] = parts;
+                    self(self, parts + 1);
+                    for (const int f : {first, a, b, c}) partOf[f] = -1;
+                }
+            }
+        }
+    };
+    cut(cut, 0);
+    std::set<std::set<int>> accepted;
+    for (const auto& division : MapDivision::accepted) accepted.emplace(division.begin(), division.end());
+    EXPECT_EQ(even, accepted);
 }
 
 TEST(MapDivision, ADivisionIsExactlyItsTwelveSegments) {
