@@ -151,6 +151,19 @@ over = "images/hall/a picture.jpg"
     ASSERT_EQ(lost.jobs.size(), 1U);
     EXPECT_EQ(lost.jobs[0].yield->name, "images/hall/b patch.jpg");
 
+    // A change known to alter nothing (here a comment in the kit) can be recorded instead of made again; a file
+    // that is not in assets/ is still made.
+    bake(lost, manifest);
+    write("art/kit/kit.inc", "#declare Stone = 2; // unchanged\n");
+    fs::remove(folders_.assets / "images/hall/a picture@2x.jpg");
+    const Manifest recorded = recordAsMade(makePlan(recipes, folders_, manifest, "", false, false), folders_);
+    EXPECT_EQ(recorded.size(), 1U);
+    for (const auto& [name, print] : recorded) manifest[name] = print;
+    const Plan afterRecord = makePlan(recipes, folders_, manifest, "", false, false);
+    ASSERT_EQ(afterRecord.jobs.size(), 1U);
+    EXPECT_EQ(afterRecord.jobs[0].yield->name, "images/hall/a picture.jpg");
+    bake(afterRecord, manifest);
+
     // The record is kept beside the recipes, survives its own round trip (names with blanks too), and forgets what
     // no recipe yields.
     manifest["images/gone.jpg"] = "0123";

@@ -30,6 +30,7 @@ struct Options {
     bool draft = false;
     bool force = false;
     bool list = false;
+    bool record = false;
     int jobs = 0;
     std::string pattern;
     std::string sheet;
@@ -262,6 +263,9 @@ int main(int argc, char** argv) {
     app.add_flag("--draft", options.draft, "quick renders at design size, recorded so that a full bake redoes them");
     app.add_flag("--force", options.force, "make the matching yields again even where nothing changed");
     app.add_flag("--list", options.list, "only list what a bake would make, and exit 1 when there is any");
+    app.add_flag("--record", options.record,
+                 "record the matching files already in assets/ as made from the sources as they are, without "
+                 "making them: only after a change that alters none of them");
     app.add_option("--jobs", options.jobs, "how many renders run at once (default: one a core)");
     app.add_option("--sheet", options.sheet,
                    "lay a folder of assets/ out as a contact sheet, e.g. images/chapter1 or audio/sounds");
@@ -278,6 +282,13 @@ int main(int argc, char** argv) {
         Plan plan = makePlan(recipes, folders, manifest, options.pattern, options.draft, options.force);
         fmt::print("bake: {} to make from {} renders, {} up to date\n", plan.jobs.size(), plan.renders.size(),
                    plan.upToDate);
+        if (options.record) {
+            const Manifest recorded = recordAsMade(plan, folders);
+            writeManifest(recipes, recorded);
+            fmt::print("bake: recorded {} as made, {} of them missing from assets/\n", recorded.size(),
+                       plan.jobs.size() - recorded.size());
+            return 0;
+        }
         if (options.list) {
             for (const Job& job : plan.jobs)
                 fmt::print("  {} (from {})\n", job.yield->name, job.recipe->source.string());

@@ -199,4 +199,16 @@ Plan makePlan(const std::vector<Recipe>& recipes, const Folders& folders, const 
     return plan;
 }
 
+Manifest recordAsMade(const Plan& plan, const Folders& folders) {
+    Manifest made;
+    for (const Job& job : plan.jobs) {
+        const std::string& name = job.yield->name;
+        if (job.fingerprint.ends_with("-draft")) continue;  // a draft is never recorded as a full bake
+        const bool present =
+            fs::exists(folders.assets / name) && (isSound(name) || fs::exists(folders.assets / doubleName(name)));
+        if (present) made[name] = job.fingerprint;
+    }
+    return made;
+}
+
 }  // namespace peakhaven::bake

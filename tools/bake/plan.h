@@ -57,4 +57,9 @@ void writeManifest(const std::vector<Recipe>& recipes, const Manifest& made);
 Plan makePlan(const std::vector<Recipe>& recipes, const Folders& folders, const Manifest& manifest,
               const std::string& pattern, bool draft, bool force);
 
+// What `--record` writes: the fingerprint of each planned yield whose files are already in assets/, as if it had
+// just been made from the sources as they stand. Only for a change known to alter none of them (a comment, the
+// palette of another chapter in a shared kit file), which would otherwise render them all again unchanged.
+Manifest recordAsMade(const Plan& plan, const Folders& folders);
+
 }  // namespace peakhaven::bake
