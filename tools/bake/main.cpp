@@ -266,7 +266,7 @@ int main(int argc, char** argv) {
     app.add_flag("--record", options.record,
                  "record the matching files already in assets/ as made from the sources as they are, without "
                  "making them: only after a change that alters none of them");
-    app.add_option("--jobs", options.jobs, "how many renders run at once (default: one a core)");
+    app.add_option("--jobs", options.jobs, "how many drafts and yields run at once (default: one a core)");
     app.add_option("--sheet", options.sheet,
                    "lay a folder of assets/ out as a contact sheet, e.g. images/chapter1 or audio/sounds");
     app.add_option("pattern", options.pattern, "only yields whose name or source matches (a shell pattern or a part)");
@@ -296,9 +296,11 @@ int main(int argc, char** argv) {
         }
         const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
         const int jobs = options.jobs > 0 ? options.jobs : cores;
-        // Few renders share the cores among them; many run one thread each, which wastes nothing on waiting.
-        const int renders = std::max(1, std::min<int>(jobs, static_cast<int>(plan.renders.size())));
-        const int threads = std::max(1, cores / renders);
+        // A full render has every core to itself, one render after another: POV-Ray shares a picture's rows among
+        // its threads to the end, where a batch of one-thread renders would end on its slowest render alone on
+        // one core. Drafts are quick, and run side by side.
+        const int renders = options.draft ? std::max(1, std::min<int>(jobs, static_cast<int>(plan.renders.size()))) : 1;
+        const int threads = options.draft ? 1 : cores;
 
         int failed = 0;
         std::vector<Task> textures = textureTasks(plan, folders);
