@@ -14,7 +14,7 @@ Athena()
 // y 165 to 250), the left couch under its own (x 0 to 150, y 160 to 270).
 object { PaintingRoom(Painting) }
 #if (Painting = 0)
-  object { FallenPiece(1, 0) rotate y*20 translate <1.7, 0.56, 3.95> }
-  object { FallenPiece(0, 2) rotate y*-35 translate <2.7, 0.56, 3.9> }
-  object { FallenPiece(1, 3) rotate y*60 translate <1.5, 0.01, 3.5> }
+  object { FallenPiece(1) rotate y*20 translate <1.7, 0.565, 3.95> }
+  object { FallenPiece(4) rotate y*-35 translate <2.7, 0.565, 3.9> }
+  object { FallenPiece(6) rotate y*60 translate <1.5, 0.006, 3.5> }
 #end

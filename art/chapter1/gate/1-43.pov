@@ -26,7 +26,8 @@ sphere { 0, 1 scale <0.03, 0.002, 0.008> rotate y*30 translate TableAt + <0.12, 
 
 // States come last, so that the dice of everything above fall the same in every state.
 #if (Gem)
-  object { GreenGem rotate y*20 translate GemAt }
+  // Set a little larger than life, so that the stone reads at the size of its patch.
+  object { GreenGem scale 1.5 rotate y*20 translate GemAt }
   // A glint of sun in the stone, and its green light on the board.
   light_source { GemAt + <0, 0.06, 0> rgb <0.2, 0.7, 0.35>*0.25 fade_distance 0.05 fade_power 2 shadowless }
 #end

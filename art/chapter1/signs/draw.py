@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the drawings of chapter 1's puzzles of signs, and their recipes, from the geometry the game places them
 by: the gate's ring lock, the servants' jigsaw and its clue page, the library's vault, the bath-house map and the
-carved wall behind it with its clue page (the wall itself is `1-52.pov`; this writes the heights of its carving,
-`carving.svg`). The signs come from `art/kit/signs.py`, so a lock, its clue and the wall that tells it are one
-drawing.
+carved wall behind it with its clue page. The servants' wall, the vault, the map and the carved wall are rendered
+(`1-14.pov`, `1-47.pov`, `1-47parts.pov`, `1-51.pov`, `1-52.pov`); for them this writes the heights of the board's
+scoring and of the carving, `1-14scoring.svg`, `1-47signs.svg` and `carving.svg`. The signs come
+from `art/kit/signs.py`, so a lock, its clue and the wall that tells it are one drawing.
 
     python3 art/chapter1/signs/draw.py        (then scripts/bake 1-14 1-47 1-51 1-52 1-54 clue)
 """
@@ -444,34 +445,17 @@ def jigsaw():
     recipe("1-14pieces.toml", "The fifteen pieces of the servants' fresco, each its share of the one picture.",
            [{"name": "images/chapter1/1-14_piece{}.png", "size": [W, sheet_h], "alpha": True, "pieces": cuts}])
 
-    # the wall: the frame on the left, its field bare plaster with the ghost of where pieces go, a board at right
-    out = [blocks(0, 0, 480, 320, [40, 44, 38, 46, 42, 40, 36, 40], seed=14,
-                  tint=("#f1ead8", "#ebe2cc", "#f4eee0", "#e6dcc4"))]
-    out.append('<rect x="0" y="0" width="480" height="320" fill="#fbf7ee" opacity=".55"/>')
-    out.append(f'<rect x="{fx - 6}" y="{fy - 8}" width="{226 + 12}" height="{278 + 14}" fill="url(#wood)" '
-               f'filter="url(#shadow)"/>')
-    # the board in it, bare wood with the place of each piece scored in it, as the room shows it
-    out.append(f'<rect x="{fx}" y="{fy}" width="226" height="278" fill="#a37e50"/>')
+    # The wall is rendered (1-14.pov); its board is scored where the pieces meet: each piece's share drawn white
+    # and drawn in a little, so that black grooves are left between them, as heights for the board.
+    g = ['<rect width="226" height="278" fill="#000"/>']
     for p in range(len(PIECES)):
         rects = "".join(f'<rect x="{x0:g}" y="{yy:g}" width="{x1 - x0:g}" height=".5"/>' for yy, x0, x1 in regions[p])
-        out.append(f'<g transform="translate({fx} {fy})" filter="url(#rim)"><g fill="#a8824f">{rects}</g></g>')
-    out.append(f'<rect x="{fx}" y="{fy}" width="226" height="278" filter="url(#grain)" opacity=".3"/>'
-               f'<rect x="{fx}" y="{fy}" width="226" height="278" fill="none" stroke="#5a3a1c" stroke-width="1.5"/>')
-    # the pieces lie on a woven cloth hung beside the frame, olive wool with blue bands from the house's loom
-    out.append('<rect x="244" y="10" width="226" height="270" fill="#66703c" filter="url(#shadow)"/>'
-               '<rect x="244" y="10" width="226" height="270" filter="url(#grain)" opacity=".35"/>')
-    for yy in range(12, 280, 3):
-        out.append(f'<path d="M244,{yy} H470" stroke="#55602f" stroke-width=".8" opacity=".6"/>')
-    for yy in (22, 30, 262, 270):
-        out.append(f'<rect x="244" y="{yy - 2}" width="226" height="4" fill="#3f6fa0"/>')
-    out.append('<rect x="238" y="4" width="238" height="8" rx="4" fill="url(#wood)" stroke="#4a2c10"/>')
-    for xx in range(248, 470, 10):
-        out.append(f'<path d="M{xx},280 v{8 + (xx % 3) * 2}" stroke="#55602f" stroke-width="2" stroke-linecap="round"/>')
-    out.append('<rect x="236" y="294" width="244" height="26" fill="#7a4e24"/><rect x="236" y="294" width="244" '
-               'height="3" fill="#a9743f"/>')
-    write("1-14.svg", 480, 320, "".join(out), "The servants' wall: the empty frame and the board of pieces.")
-    recipe("1-14.toml", "The servants' wall close: the frame waiting for its fresco, the board the pieces lie on.",
-           [{"name": "images/chapter1/1-14_background.jpg"}])
+        g.append(f'<g filter="url(#inset)" fill="#fff">{rects}</g>')
+    (HERE / "1-14scoring.svg").write_text(
+        '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 226 278" width="904" height="1112">\n'
+        '<!-- The servants\' board as heights: the place of each piece raised, the scoring between them sunk. -->\n'
+        '<defs><filter id="inset" x="0" y="0" width="100%" height="100%"><feMorphology operator="erode" radius=".7"/>'
+        '<feGaussianBlur stdDeviation=".25"/></filter></defs>\n' + "".join(g) + "</svg>\n")
 
     # the clue's mark in the corner and its glow: a little scroll, sealed
     body = ('<g transform="translate(54 25)">'
@@ -495,103 +479,31 @@ def jigsaw():
 
 
 # ---------------------------------------------------------------------------------------------------------------
-# The library's vault: a round door of twelve signs; the box of the orange gem low in its middle.
+# The library's vault: a round door of twelve signs, five of them the combination that the carved wall shows.
 
-PLACES = [(275, 76), (324, 125), (324, 195), (275, 244), (205, 244), (156, 195), (156, 125), (205, 76),
-          (211, 131), (269, 131), (269, 189), (211, 189)]
 COMBINATION = [1, 4, 5, 6, 9]
 
 
 def vault():
-    out = [blocks(0, 0, 480, 320, [36, 40, 42, 38, 44, 40, 40, 40], seed=47)]
-    # shelves of scrolls either side
-    for x0 in (0, 392):
-        out.append(f'<rect x="{x0}" y="0" width="88" height="320" fill="#6e4420"/>')
-        for yy in range(20, 320, 62):
-            out.append(f'<rect x="{x0}" y="{yy + 48}" width="88" height="8" fill="url(#wood)"/>')
-            rnd = random.Random(yy + x0)
-            if (yy // 62) % 2:
-                # scrolls laid along the shelf, seen from the side, some tied with a red cord
-                for i in range(3):
-                    w = rnd.uniform(52, 74)
-                    sx = x0 + rnd.uniform(4, 84 - w)
-                    sy = yy + 48 - 9 * (i + 1)
-                    out.append(f'<rect x="{sx:.1f}" y="{sy:.1f}" width="{w:.1f}" height="9" rx="4.5" fill="#eadcb4" '
-                               f'stroke="#7a5a30" stroke-width=".8"/><ellipse cx="{sx + w - 3:.1f}" cy="{sy + 4.5:.1f}" '
-                               f'rx="2.5" ry="4.5" fill="#c9b080" stroke="#7a5a30" stroke-width=".6"/>')
-                    if rnd.random() < .5:
-                        out.append(f'<rect x="{sx + w / 2:.1f}" y="{sy:.1f}" width="2.5" height="9" fill="#a4301c"/>')
-                continue
-            xx = x0 + 4
-            while xx < x0 + 80:
-                r = rnd.uniform(5, 8)
-                col = rnd.choice(["#efe0b8", "#e6d2a0", "#d9c08a", "#f3e8cc"])
-                out.append(f'<circle cx="{xx + r:.1f}" cy="{yy + 48 - r:.1f}" r="{r:.1f}" fill="{col}" '
-                           f'stroke="#7a5a30" stroke-width=".8"/><path d="M{xx + r:.1f},{yy + 48 - r:.1f} '
-                           f'm{-r / 3:.1f},0 a{r / 3:.1f},{r / 3:.1f} 0 1 1 {r / 3:.1f},{r / 3:.1f}" fill="none" '
-                           f'stroke="#8a6a40" stroke-width=".8"/>')
-                xx += 2 * r + 1
-    # the moved books' dark opening and the door within it
-    out.append(f'<circle cx="{CX}" cy="{CY}" r="148" fill="#2a1c10"/>')
-    out.append(f'<circle cx="{CX + 3}" cy="{CY + 4}" r="136" fill="#000" opacity=".5" filter="url(#blur6)"/>')
-    out.append(f'<circle cx="{CX}" cy="{CY}" r="134" fill="url(#boss)" stroke="#5a4a30" stroke-width="2"/>')
-    out.append(f'<circle cx="{CX}" cy="{CY}" r="134" filter="url(#grain)" opacity=".2"/>')
-    out.append(f'<circle cx="{CX}" cy="{CY}" r="126" fill="none" stroke="url(#bronze)" stroke-width="6"/>')
-    for i in range(24):
-        a = math.radians(i * 15)
-        out.append(f'<circle cx="{CX + 126 * math.cos(a):.1f}" cy="{CY + 126 * math.sin(a):.1f}" r="2.2" '
-                   f'fill="url(#gold)"/>')
-    out.append(f'<circle cx="{CX}" cy="{CY}" r="64" fill="none" stroke="#8a7a5a" stroke-width="1.5"/>'
-               f'<circle cx="{CX}" cy="{CY}" r="118" fill="none" stroke="#8a7a5a" stroke-width="1"/>')
-    # the twelve sockets the signs sit in
-    for n, (x, y) in enumerate(PLACES, 1):
-        r = 29 if n <= 8 else 22
-        out.append(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#9a8a6a"/>'
-                   f'<circle cx="{x + 1}" cy="{y + 1.5}" r="{r - 3}" fill="#6e5e44"/>')
-    # the box in the middle, open and empty: a small bronze-lined niche with a red cushion
-    out.append(f'<rect x="204" y="180" width="72" height="42" rx="3" fill="url(#bronze)" stroke="#3a2408"/>'
-               f'<rect x="210" y="186" width="60" height="30" rx="2" fill="#3a0c08"/>'
-               f'<ellipse cx="240" cy="203" rx="24" ry="9" fill="#8a1e1a"/>'
-               f'<ellipse cx="240" cy="201" rx="14" ry="4" fill="#5a100c"/>')
-    write("1-47.svg", 480, 320, "".join(out), "The library's vault door, its signs gone and its box empty.")
-    recipe("1-47.toml", "The vault behind the library's books: the round door with its twelve sockets, the box empty.",
-           [{"name": "images/chapter1/1-47_bgEmpty.jpg"}])
-
-    # the signs and their lights, and the gem in its box, on one sheet
-    body, yields = [], []
+    # The twelve signs as heights, laid out as the sheet of their bosses (1-47parts.pov) cuts them: each boss a low
+    # dome, its sign standing proud of it and the sign's inner lines cut back in; the row below, the same bosses lit.
+    # Drawn four times over, so that the height field has the grain of the sprites it makes.
+    g = ['<rect width="1180" height="190" fill="#000"/>']
     for n, name in enumerate(VAULT, 1):
-        big = n <= 8
-        s = 90 if big else 64
-        r = 27 if big else 20
-        ox, oy = (n - 1) * 90, 0
-        cx, cy = ox + s / 2, oy + s / 2
-        body.append(f'<circle cx="{cx + 1.5}" cy="{cy + 2.5}" r="{r}" fill="#000" opacity=".45" filter="url(#blur2)"/>'
-                    f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="url(#boss)" stroke="#4a3a24" stroke-width="1.5"/>'
-                    + emblem(name, cx + .8, cy + .8, r * 1.35, "#fffaf0", ground="#fffaf0") +
-                    emblem(name, cx, cy, r * 1.35, "#4a3522", ground="#e6d8b8"))
-        yields.append({"name": f"images/chapter1/1-47_button_{n}.png", "size": [1180, 190], "alpha": True,
-                       "crop": [ox, oy, s, s]})
-        oy = 95
-        cy = oy + s / 2
-        body.append(f'<circle cx="{cx}" cy="{cy}" r="{s / 2}" fill="url(#halo)"/>'
-                    f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#fff3c4" stroke="#ffcf50" stroke-width="2"/>'
-                    + emblem(name, cx, cy, r * 1.35, "#c26a00", ground="#fff3c4"))
-        yields.append({"name": f"images/chapter1/1-47_light_{n}.png", "size": [1180, 190], "alpha": True,
-                       "crop": [ox, oy, s, s]})
-    gx, gy = 1100, 0
-    body.append(f'<g transform="translate({gx} {gy})">'
-                '<rect x="0" y="0" width="70" height="42" rx="3" fill="url(#bronze)" stroke="#3a2408"/>'
-                '<rect x="6" y="6" width="58" height="30" rx="2" fill="#3a0c08"/>'
-                '<ellipse cx="35" cy="23" rx="24" ry="9" fill="#8a1e1a"/>'
-                '<circle cx="35" cy="19" r="20" fill="#ffb040" opacity=".35" filter="url(#blur2)"/>'
-                '<path d="M22,20 L28,12 H42 L48,20 L42,28 H28Z" fill="#e8640c" stroke="#7a2a00" stroke-width="1"/>'
-                '<path d="M28,16 H42 L45,20 L42,24 H28 L25,20Z" fill="#ff9a3a"/>'
-                '<path d="M29,15 L34,14 L31,18Z" fill="#fff0c8"/></g>')
-    yields.append({"name": "images/chapter1/1-47_bgWithGem.png", "size": [1180, 190], "alpha": True,
-                   "crop": [gx, gy, 70, 42]})
-    write("1-47parts.svg", 1180, 190, "".join(body), "The vault's twelve signs, lit and unlit, and the orange gem.")
-    recipe("1-47parts.toml", "The vault's signs in their stone bosses and lit in gold, and the orange gem in its box.",
-           yields)
+        s = 90 if n <= 8 else 64
+        r = 27 if n <= 8 else 20
+        for oy in (0, 95):
+            cx, cy = (n - 1) * 90 + s / 2, oy + s / 2
+            g.append(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="url(#dome)"/>'
+                     f'<g filter="url(#soften)">' + emblem(name, cx, cy, r * 1.35, "#f4f4f4", ground="#9a9a9a") + '</g>')
+    defs = ('<radialGradient id="dome" cx=".5" cy=".5" r=".5"><stop offset="0" stop-color="#a8a8a8"/>'
+            '<stop offset=".8" stop-color="#8c8c8c"/><stop offset=".93" stop-color="#686868"/>'
+            '<stop offset="1" stop-color="#3c3c3c"/></radialGradient>'
+            '<filter id="soften"><feGaussianBlur stdDeviation=".35"/></filter>')
+    (HERE / "1-47signs.svg").write_text(
+        '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1180 190" width="4720" height="760">\n'
+        '<!-- The vault\'s twelve signs as heights: white stands out, black is nothing. -->\n<defs>' + defs +
+        '</defs>\n' + "".join(g) + "</svg>\n")
 
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -601,7 +513,6 @@ def on_map(u, v):
     return 241 + 32 * (u - v), 28 + 32.1 * (u + v)
 
 
-TREES = [(1, 2), (1, 4), (3, 1), (4, 2)]
 BETWEEN_ROWS = [[1, 3, 6, 9], [2, 5, 8, 11], [4, 7, 10, 12]]
 BETWEEN_COLUMNS = [[13, 14, 16, 19], [15, 17, 20, 22], [18, 21, 23, 24]]
 
@@ -615,70 +526,10 @@ def hit_points():
     return pts
 
 
-def tree(x, y, s=1.0):
-    return (f'<ellipse cx="{x}" cy="{y + 9 * s}" rx="{11 * s}" ry="{4 * s}" fill="#2e3a14" opacity=".45"/>'
-            f'<path d="M{x},{y + 9 * s} Q{x - 2 * s},{y} {x + 1 * s},{y - 5 * s}" stroke="#4a2e14" '
-            f'stroke-width="{3 * s}" fill="none" stroke-linecap="round"/>'
-            f'<circle cx="{x - 6 * s}" cy="{y - 8 * s}" r="{7 * s}" fill="#55641f"/>'
-            f'<circle cx="{x + 6 * s}" cy="{y - 9 * s}" r="{7 * s}" fill="#606f24"/>'
-            f'<circle cx="{x}" cy="{y - 15 * s}" r="{7.5 * s}" fill="#6f7f2c"/>'
-            f'<circle cx="{x - 2 * s}" cy="{y - 17 * s}" r="{3 * s}" fill="#8e9e48"/>')
-
-
 def map_division():
-    out = [blocks(0, 0, 480, 320, [34, 38, 40, 36, 42, 38, 44, 48], seed=51,
-                  tint=("#e9e4d4", "#e2dcc8", "#eeeadc", "#dcd5bf"))]
-    room = []
-    # the bath-house round it: a water spout and a basin rim below, towels on a peg
-    room.append('<rect x="0" y="298" width="480" height="22" fill="#c9bfa6"/>'
-               '<rect x="0" y="294" width="480" height="6" fill="#a8a08a"/>'
-               '<path d="M0,306 H480" stroke="#7fa9c4" stroke-width="8" opacity=".7"/>')
-    for x in (52, 428):
-        room.append(f'<rect x="{x - 16}" y="0" width="32" height="296" fill="url(#stone)" stroke="#9a8a6a"/>'
-                   f'<rect x="{x - 20}" y="0" width="40" height="14" fill="#d6cab0" stroke="#9a8a6a"/>')
-        for xx in range(x - 10, x + 11, 7):
-            room.append(f'<path d="M{xx},16 V294" stroke="#b8aa88" stroke-width="1.4"/>')
-    room.append('<path d="M440,120 q10,0 10,10 v40" fill="none" stroke="#8a6430" stroke-width="2"/>'
-               '<rect x="440" y="130" width="20" height="56" rx="3" fill="#f2ece0" stroke="#b0a488"/>'
-               '<path d="M440,150 H460 M440,156 H460" stroke="#3f6fa0" stroke-width="2"/>')
-    out += room
-    # the painted panel and the map on it
+    # The map itself is rendered (1-51.pov); this draws what lies over it, on the same points.
     top, right, bottom, left = on_map(0, 0), on_map(4, 0), on_map(4, 4), on_map(0, 4)
     diamond = f"M{top[0]},{top[1]} L{right[0]},{right[1]} L{bottom[0]},{bottom[1]} L{left[0]},{left[1]}Z"
-    out.append(f'<path d="M{top[0]},{top[1] - 18} L{right[0] + 18},{right[1]} L{bottom[0]},{bottom[1] + 18} '
-               f'L{left[0] - 18},{left[1]}Z" fill="#3f6fa0" stroke="#24466c" stroke-width="2" filter="url(#shadow)"/>')
-    out.append(f'<path d="{diamond}" fill="#d8c48c" stroke="#3a2414" stroke-width="3"/>')
-    rnd = random.Random(51)
-    for r in range(1, 5):
-        for c in range(1, 5):
-            quad = [on_map(c - 1, r - 1), on_map(c, r - 1), on_map(c, r), on_map(c - 1, r)]
-            col = rnd.choice(["#d6c27e", "#cfba74", "#dcc98c", "#c9b06a"])
-            out.append(f'<path d="M' + " L".join(f"{x:.1f},{y:.1f}" for x, y in quad) + f'Z" fill="{col}"/>')
-            # furrows, so that each field reads as a field
-            for t in (.3, .5, .7):
-                a = on_map(c - 1 + .15, r - 1 + t)
-                b = on_map(c - .15, r - 1 + t)
-                out.append(f'<path d="M{a[0]:.1f},{a[1]:.1f} L{b[0]:.1f},{b[1]:.1f}" stroke="#a89050" '
-                           f'stroke-width=".8" opacity=".6"/>')
-    out.append(f'<path d="{diamond}" filter="url(#grain)" opacity=".3"/>')
-    # the field edges, faint and dashed: where a dividing line may be drawn
-    for k in range(1, 4):
-        a, b = on_map(0, k), on_map(4, k)
-        out.append(f'<path d="M{a[0]:.1f},{a[1]:.1f} L{b[0]:.1f},{b[1]:.1f}" stroke="#7a6436" stroke-width="1" '
-                   f'stroke-dasharray="3 3" opacity=".8"/>')
-        a, b = on_map(k, 0), on_map(k, 4)
-        out.append(f'<path d="M{a[0]:.1f},{a[1]:.1f} L{b[0]:.1f},{b[1]:.1f}" stroke="#7a6436" stroke-width="1" '
-                   f'stroke-dasharray="3 3" opacity=".8"/>')
-    out.append(f'<path d="{diamond}" fill="none" stroke="#3a2414" stroke-width="3"/>')
-    for r, c in TREES:
-        x, y = on_map(c - .5, r - .5)
-        out.append(tree(x, y + 6))
-    # a pale stud on each edge's middle, where the finger finds it
-    for n, (x, y) in hit_points().items():
-        out.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="3" fill="#fffaf0" stroke="#5a4424" stroke-width="1"/>')
-    write("1-51.svg", 480, 320, "".join(out), "The bath-house map: sixteen fields, four trees, a stud on each edge.")
-    recipe("1-51.toml", "The map painted on the bath-house wall, its field edges marked where a line may go.",
-           [{"name": "images/chapter1/1-51a.jpg"}])
 
     # the lit studs and the glow of a divided map, and the two lines, on one sheet
     body = [f'<path d="{diamond}" fill="none" stroke="#ffd860" stroke-width="10" opacity=".55" filter="url(#blur6)"/>']
