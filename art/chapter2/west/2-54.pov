@@ -53,11 +53,11 @@ object { CrimsonHanging(1.1, 2.1, CrimsonTint*1.1) translate <At(262, 150, Back)
 #declare BoxAt = <BoxAt.x, BoxAt.y, Back - 0.05>;
 object { BladeBoxWhole(!Solved, !Solved, (Solved & Sword)) translate BoxAt }
 // The shields on the ledge before it, or stacked aside at its left.
-#declare ShieldSize = 0.36;
+#declare ShieldSize = 0.3;
 #declare ShieldPaint = array[3] { <0.06, 0.05, 0.05>, CrimsonTint, <0.06, 0.05, 0.05> };
 #if (!Moved)
   #for (K, 0, 2)
-    #local P = At(80 + K*38, 140, Back - 0.2);
+    #local P = At(84 + K*31, 140, Back - 0.2);
     object { HopliteShield(ShieldSize, ShieldPaint[K], 3 + K) rotate x*-6 translate <P.x, Ledge + ShieldSize + 0.01, Back - 0.18 - 0.04*K> }
   #end
 #else
@@ -78,8 +78,35 @@ object { HelmetPegs(At(350, 150, Back).x - At(200, 150, Back).x, 5, <0.1, 0.08, 
 #declare BenchAt = OnGround(180, 250);
 box { <BenchAt.x - 2.1, 0.38, BenchAt.z - 0.25>, <BenchAt.x + 2.1, 0.45, BenchAt.z + 0.25> BoardWood(<0.36, 0.22, 0.12>) }
 #for (X, -1.9, 2, 1.25) box { <BenchAt.x + X, 0, BenchAt.z - 0.22>, <BenchAt.x + X + 0.08, 0.38, BenchAt.z + 0.22> BoardWood(<0.3, 0.18, 0.1>) } #end
+// A bronze breastplate on its wooden stand: a chest broad at the shoulders with the neck and arm holes cut out,
+// its muscles worked in it, and a skirt of crimson leather strips below.
+#macro BenchCuirass()
+  union {
+    difference {
+      intersection {
+        cone { y*0.12, 0.15, y*0.62, 0.25 scale <1, 1, 0.62> }
+        sphere { y*0.22, 0.44 scale <1, 1, 0.7> }
+      }
+      cone { y*0.1, 0.13, y*0.64, 0.23 scale <1, 1, 0.55> }
+      cylinder { y*0.5, y*0.8, 0.1 scale <1, 1, 0.8> }
+      sphere { <-0.27, 0.56, 0>, 0.14 }
+      sphere { <0.27, 0.56, 0>, 0.14 }
+      Bronze(BronzeTint*0.9)
+    }
+    #for (Side, -1, 1, 2)
+      torus { 0.07, 0.008 rotate x*90 scale <1, 0.7, 1> translate <Side*0.07, 0.42, -0.135> PolishedMetal(BronzeTint*1.2) }
+    #end
+    torus { 0.165, 0.012 scale <1, 1, 0.64> translate y*0.12 PolishedMetal(BronzeTint*1.2) }
+    #for (K, -5, 5)
+      box { <-0.018, 0, -0.006>, <0.018, 0.14, 0.006> translate <0, -0.02, -0.17> rotate y*K*16 Cloth(CrimsonTint) }
+    #end
+    cylinder { -y*0.45, y*0.5, 0.025 OldWood(<0.36, 0.22, 0.12>) }
+    box { <-0.2, -0.45, -0.12>, <0.2, -0.42, 0.12> OldWood(<0.36, 0.22, 0.12>) }
+    translate y*0.45
+  }
+#end
 #for (K, 0, 3)
-  object { Cuirass(0.55) rotate y*(rand(Dice) - 0.5)*16 translate <BenchAt.x - 1.6 + K*1.05, 0.45, BenchAt.z> }
+  object { BenchCuirass() scale 1.25 rotate y*(rand(Dice) - 0.5)*16 translate <BenchAt.x - 1.6 + K*1.05, 0.45 - 0.56, BenchAt.z> }
 #end
 
 // The rack of spears and shields on the right (x 350 to 480, y 80 to 240).
