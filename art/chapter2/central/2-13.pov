@@ -1,8 +1,8 @@
-// The central square, between the lower and the middle city, at sunset. Ahead the great red gatehouse into the
-// middle city, its two towers crenellated, crimson banners on them and a braziers' fire at their feet; on the
-// left the arched doorway of the room with the locked door; on the right the wide doorway of the stair room,
-// its steps climbing inside, and nearer, at the right edge, the door of the mirror room; Ares' vulture in bronze
-// set in the paving before the eye, and the square's trophy of arms standing by the gate.
+// The central square, between the lower and the middle city, at sunset. In its middle a colossal trophy of arms
+// in bronze stands on a stepped plinth between two braziers, and behind it broad steps climb ahead into the
+// middle city, whose houses rise in tiers to a fortress on its hill; on the left the doorway of the room with the
+// locked door; on the right the wide doorway of the stair room, its steps climbing inside, and nearer, at the
+// right edge, the door of the mirror room; Ares' vulture in bronze is set in the paving before the eye.
 #include "kit.inc"
 #include "household.inc"
 #include "fortress.inc"
@@ -22,51 +22,57 @@ height_field {
   pigment { rgb <0.42, 0.26, 0.2> }
 }
 
-// The square's paving, and the steps up to the gate.
+// The square's paving, and the broad steps that climb ahead into the middle city.
 Ground(PavingTint)
 object { Paving(8, 0.5, 20, PavingTint*1.15) }
-object { Stairs(6, 4, 0.15, 0.45, StoneTint) translate <-3, 0, 20> }
-object { Paving(6, 21.8, 34, PavingTint*1.1) translate y*0.6 }
+object { Stairs(5, 10, 0.18, 0.42, StoneTint*1.1) translate <-2.5, 0, 20> }
+object { Paving(5, 24.2, 44, PavingTint*1.2) translate y*1.8 }
+box { <-30, 0, 24.2>, <30, 1.78, 80> pigment { rgb PavingTint*0.5 } }
 
 // The vulture of Ares inlaid in bronze in the paving, before the eye on the left (x 80 to 220, y 240 to 320).
 #declare Emblem = OnGround(150, 284);
 object { Plaque("vulture.png", 1.25) rotate x*90 scale <1, 0.6, 1> translate Emblem + y*0.005 }
 cylinder { Emblem - y*0.05, Emblem + y*0.01, 0.7 WeatheredStone(StoneTint*1.25) }
 
-// Ahead: the gatehouse, its arch open on the street that climbs into the middle city (x 115 to 305).
-#declare GateZ = 26;
-object { Arch(3.2, 3.4, 1.6, StoneTint*1.05) translate <-1.6, 0.6, GateZ> }
+// Ahead (x 115 to 305): the street climbs its steps between houses of red stone and runs on up the hill of the
+// middle city, its houses rising in tiers to a fortress on the height, under the mountain.
 #for (Side, -1, 1, 2)
-  #local X0 = (Side < 0 ? -5.1 : 2.1);
-  object { StoneWall(3, 8.2, StoneTint) translate <X0, 0.6, GateZ> }
-  object { Battlements(3.4, 1.1, 0.55, StoneTint*1.05) translate <X0 - 0.2, 8.8, GateZ - 0.2> }
-  box { <X0 - 0.2, 8.6, GateZ - 0.2>, <X0 + 3.2, 8.85, GateZ + 2> WeatheredStone(StoneTint*1.1) }
-  object { StoneWall(3, 8.2, StoneTint*0.9) rotate -y*90 translate <X0 + (Side < 0 ? 0 : 3), 0.6, GateZ> }
-  // The banners on the towers' faces.
-  object { Banner(1.3, 4.2, CrimsonTint, <0.75, 0.55, 0.2>) translate <X0 + 1.5, 7.9, GateZ - 0.06> }
-  object { Brazier(1.1, 1) translate <Side*2.4, 0.6, GateZ - 1.2> }
+  #for (I, 0, 3)
+    #local Z = 24.4 + I*4.6;
+    #local H = 4.2 + 1.2*rand(Dice);
+    object {
+      FortWall(4.4, H, StoneTint*(0.92 + 0.12*rand(Dice)), union { Opening(1.6, 1, 2.1, 0) Opening(1.8, 0.6, 0.8, 2.8) })
+      rotate y*Side*90 translate <(Side < 0 ? -2.6 : 2.6), 1.8, Z + (Side < 0 ? 0 : 4.4)>
+    }
+  #end
 #end
-// Between the towers, above the arch: a wall walk with its battlements, a great bronze shield over the keystone.
-object { StoneWall(3.2, 3.4, StoneTint*0.95) translate <-1.6, 4.4, GateZ> }
-object { Battlements(3.2, 1, 0.5, StoneTint*1.05) translate <-1.6, 7.8, GateZ - 0.1> }
-object { RoundShield(0.75, CrimsonTint) translate <0, 5.2, GateZ - 0.1> }
-// The city wall running on from the towers, behind the houses of the square.
-object { StoneWall(14, 6, StoneTint*0.9) translate <-19, 0.6, GateZ + 1> }
-object { Battlements(14, 1, 0.5, StoneTint*0.95) translate <-19, 6.6, GateZ + 0.9> }
-object { StoneWall(14, 6, StoneTint*0.9) translate <5, 0.6, GateZ + 1> }
-object { Battlements(14, 1, 0.5, StoneTint*0.95) translate <5, 6.6, GateZ + 0.9> }
-// The street beyond the arch: houses of the middle city climbing, lit by the low sun.
-difference {
-  box { <-1.6, 0.6, GateZ + 1.5>, <1.6, 4.6, GateZ + 14> }
-  box { <-1.5, 0.6, GateZ + 1.4>, <1.5, 4.7, GateZ + 13.9> }
-  Plaster(WashTint*1.1, BandTint, 0.06, 0.5)
+object { Banner(1, 3, CrimsonTint, <0.75, 0.55, 0.2>) rotate -y*90 translate <2.55, 6, 27> }
+object { Banner(1, 3, CrimsonTint, <0.75, 0.55, 0.2>) rotate y*90 translate <-2.55, 6, 31> }
+// The hill of the middle city: tiers of houses up its slope and the fortress on its top.
+height_field {
+  function 200, 200 { max(0, 1 - 2*sqrt(pow(x - 0.5, 2) + pow(y - 0.5, 2)*0.6)) }
+  smooth translate <-0.5, 0, -0.5> scale <150, 30, 90> translate <0, 0, 95>
+  WeatheredStone(PavingTint*0.9)
 }
-object { Paving(3, GateZ + 1.5, GateZ + 14, PavingTint*1.2) translate y*0.6 }
-object { House(4, 3.6, 4, 1.4, DoorTint) translate <-2, 0.6, GateZ + 13.9> }
+#for (Row, 0, 4)
+  #for (I, -5, 5)
+    #local W = 2.5 + 2*rand(Dice);
+    #local Z = 62 + Row*6;
+    #local Top = 30*max(0, 1 - 2*sqrt(pow((I*5)/150, 2) + pow((Z - 95)/90, 2)*0.6));
+    box { <-W/2, 0, 0>, <W/2, Top + 2 + 2.5*rand(Dice), 3> translate <I*5 + 2*rand(Dice), 0, Z> WeatheredStone(StoneTint*(0.9 + 0.25*rand(Dice))) }
+  #end
+#end
+object { FortWall(20, 6, StoneTint*1.05, NoHoles) translate <-10, 28, 92> }
+#for (X, -10, 10, 10) object { FortWall(4, 10, StoneTint*1.1, NoHoles) translate <X - 2, 28, 91> } #end
 
-// The trophy of arms on its plinth, left of the gate.
-object { Plinth(1.3, 1.3, 1.1, StoneTint*1.1) translate <-3.6, 0, 15> }
-object { Trophy(3, CrimsonTint, CrimsonTint) translate <-3.6, 1.1, 15> }
+// The square's landmark, in its middle before the steps: a colossal trophy of arms in bronze on a stepped plinth
+// of red stone, a brazier burning at each front corner.
+#declare TrophyAt = <-1.9, 0, 14>;
+object { Plinth(3, 3, 0.6, StoneTint*1.15) translate TrophyAt }
+object { Plinth(2.2, 2.2, 1.4, StoneTint*1.2) translate TrophyAt + y*0.6 }
+object { Trophy(4.6, CrimsonTint, CrimsonTint) translate TrophyAt + y*2 }
+object { Brazier(1.1, 1) translate TrophyAt + <-1.6, 0, -1.6> }
+object { Brazier(1.1, 1) translate TrophyAt + <1.6, 0, -1.6> }
 
 // Left: the house of the locked-door room, its front along the square (x 0 to 115), an arched doorway in it.
 // Its wall runs along x = -3.6 from z 3 on; D is metres along it.
@@ -82,7 +88,7 @@ object {
 // Inside: the room's pale floor, a red plastered wall across, lit by a lamp.
 box { <-8, -0.02, 5>, <-3.7, 0, 9> WeatheredStone(PavingTint*1.5) }
 box { <-6.2, 0, 5>, <-6.1, 3, 9> Plaster(<0.66, 0.26, 0.18>, BandTint, 0.1, 0.8) }
-light_source { <-5, 2.1, 6.7> rgb <1, 0.62, 0.32>*1.6 fade_distance 1.5 fade_power 2 }
+light_source { <-5, 2.1, 6.7> rgb <1, 0.62, 0.32>*2.6 fade_distance 1.5 fade_power 2 }
 object { Banner(0.9, 2.2, CrimsonTint, <0.75, 0.55, 0.2>) rotate y*90 translate OnLeft(1.2, 4, 0.05) }
 object { SpearRack(1.6, 5) rotate -y*90 translate OnLeft(7, 0, 0) }
 object { Torch() rotate z*-10 translate OnLeft(5.4, 2.9, 0.25) }
@@ -100,12 +106,15 @@ object {
 }
 // Its far end, turning away from the square.
 object { FortWall(3, 5.2, StoneTint*0.85, NoHoles) translate <3.5, 0, 8.2> }
-// The mirror room within: a warm-washed wall and a glint of bronze, the door open inwards.
-box { <3.5, -0.02, 4>, <8, 0, 8> WeatheredStone(PavingTint*1.4) }
-box { <6.2, 0, 4>, <6.3, 3, 8> Plaster(<0.7, 0.44, 0.3>, BandTint, 0.1, 0.8) }
-object { Mirror(0.9) rotate y*90 translate <6.15, 1.5, 6> }
-light_source { <4.6, 2.1, 5.8> rgb <1, 0.62, 0.32>*0.8 fade_distance 1.5 fade_power 2 }
-object { Door(1.6, 2.45, DoorTint, 0) rotate y*(90 - 75) translate OnRight(MirrorDoor + 1.6, 0, -0.45) }
+// The mirror room within: its deep crimson wall and the edge of the great mirror in its iron frame, catching the
+// light.
+box { <3.5, -0.02, 4>, <6.5, 0, 8.2> WeatheredStone(PavingTint*1.4) }
+box { <3.5, 3, 4>, <6.5, 3.1, 8.2> WeatheredStone(PavingTint) }
+box { <3.9, 0, 8.1>, <6.5, 3, 8.2> Plaster(<0.62, 0.14, 0.1>, <0.06, 0.05, 0.05>, 0.1, 0.8) }
+box { <6.2, 0, 4>, <6.3, 3, 8.2> Plaster(<0.62, 0.14, 0.1>, <0.06, 0.05, 0.05>, 0.1, 0.8) }
+box { <4.5, 0, 7.95>, <6.1, 2.9, 8.1> Iron(0.2) }
+box { <4.62, 0.12, 7.92>, <5.98, 2.76, 7.98> pigment { rgb <0.8, 0.78, 0.74> } finish { reflection 0.8 specular 0.6 roughness 0.002 diffuse 0.05 } }
+light_source { <4.6, 2.1, 6.2> rgb <1, 0.62, 0.32>*2.2 fade_distance 1.5 fade_power 2 }
 
 // The stair room's front, facing the eye at z 13.
 #declare StairZ = 13;

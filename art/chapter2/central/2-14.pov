@@ -1,5 +1,5 @@
 // The hall of shields, left of the central square: round shields of bronze, each painted with its own sign, hang
-// in rows on its ochre walls over a crimson dado, and spears cross over its one door, heavy, black and bound in
+// in rows on its walls of bare dressed red stone under a crimson cloth, and spears cross over its one door, heavy, black and bound in
 // iron, with a great lock plate. Open = 1 shows the door's leaves swung in on the carved table's room beyond.
 #include "kit.inc"
 #include "household.inc"
@@ -26,15 +26,18 @@ Ares()
 box { <Left, -0.1, -1>, <Right, 0, Back + 0.5> WeatheredStone(PavingTint*1.6) }
 object { Paving(6.8, -0.5, Back, PavingTint*1.55) }
 object {
-  PlasterWall(Right - Left, Ceiling, Wash, Dado, union { Opening(DoorLeft - Left, DoorWidth, DoorHeight, 0) })
+  difference {
+    StoneWall(Right - Left, Ceiling, StoneTint*1.25)
+    Opening(DoorLeft - Left, DoorWidth, DoorHeight, 0)
+  }
   translate <Left, 0, Back>
 }
-object { PlasterWall(6, Ceiling, Wash*0.95, Dado, NoHoles) rotate -y*90 translate <Left, 0, -1.5> }
-object { PlasterWall(6, Ceiling, Wash*0.95, Dado, NoHoles) rotate y*90 translate <Right, 0, Back> }
+object { StoneWall(6, Ceiling, StoneTint*1.15) rotate -y*90 translate <Left, 0, -1.5> }
+object { StoneWall(6, Ceiling, StoneTint*1.15) rotate y*90 translate <Right, 0, Back> }
 object { BeamCeiling(Left, Right, -1.5, Back, Ceiling, 5) }
-// A crimson band under the ceiling, edged in black.
-box { <Left, Ceiling - 0.6, Back - 0.012>, <Right, Ceiling - 0.3, Back> pigment { rgb Dado*1.1 } finish { diffuse 0.8 } }
-box { <Left, Ceiling - 0.66, Back - 0.014>, <Right, Ceiling - 0.6, Back> pigment { rgb 0.04 } }
+// A crimson cloth hung along the wall under the ceiling, edged in black.
+box { <Left, Ceiling - 0.6, Back - 0.03>, <Right, Ceiling - 0.3, Back - 0.02> Cloth(CrimsonTint*1.3) }
+box { <Left, Ceiling - 0.66, Back - 0.035>, <Right, Ceiling - 0.6, Back - 0.02> pigment { rgb 0.04 } }
 
 // The door: its frame of pale dressed stone, two leaves of black planks bound in iron, a great lock plate.
 object { DoorFrame(DoorWidth, DoorHeight, StoneTint*1.3) translate <DoorLeft, 0, Back - 0.02> }
