@@ -112,22 +112,27 @@ object { Mountain(1400, 600, 0.8) translate <1100, -480, 2800> Own(Far) }
     prism { 0, Width*0.68, 4, <-Width*0.5, 0>, <Width*0.5, 0>, <0, Width*0.16>, <-Width*0.5, 0> rotate -x*90 translate <0, Width*0.52, Width*0.34> }
   }
 #end
-// The summit's own layer holds the tower above its third cornice, where it stands clear of the crown's rock; the
+// The summit's own layer holds the tower above its fourth tier, where it stands clear of the crown's rock; the
 // far layers hold everything below, so that what the rock hides stays hidden while the layers slide apart.
 #declare Tower = union {
-  cylinder { 0, y*120, 15 }
-  #for (Ring, 0, 5)
-    #for (C, 0, 15) cylinder { 0, y*30, 2 translate <25 - Ring*2, 0, 0> rotate y*C*22.5 translate y*(Ring*42) } #end
-    cylinder { y*(Ring*42 + 30), y*(Ring*42 + 36), 27 - Ring*2 }
+  // Nine tiers of columns round a core, each a little narrower than the one below, every tier floored by its
+  // cornice; on the crown a gilded dome and the light that never goes out.
+  #for (Tier, 0, 8)
+    #local Radius = 27 - Tier*1.6;
+    #local Floor = Tier*30;
+    #for (C, 0, 15) cylinder { 0, y*24, 1.7 translate <Radius - 2.5, 0, 0> rotate y*(C*22.5 + Tier*11.25) translate y*Floor } #end
+    cylinder { y*Floor, y*(Floor + 24), Radius - 6 }
+    cylinder { y*(Floor + 24), y*(Floor + 30), Radius }
   #end
-  cylinder { 0, y*250, 20 }
-  cone { y*250, 18, y*300, 0 PolishedMetal(GoldTint) }
-  sphere { y*302, 7 pigment { rgb <1, 0.85, 0.4> } finish { emission (Lit ? 1.5 : 4) } }
+  sphere { 0, 1 scale <13, 11, 13> translate y*270 PolishedMetal(GoldTint) }
+  cylinder { y*279, y*288, 1.5 PolishedMetal(GoldTint) }
+  sphere { y*292, 4.5 pigment { rgb <1, 0.85, 0.4> } finish { emission (Lit ? 1.5 : 4) } }
   pigment { rgb <0.95, 0.93, 0.88> }
   finish { specular 0.3 }
   translate Top + <0, 10, 30>
 };
-#declare TowerCut = Top.y + 10 + 2*42 + 36;
+// Where the far layers end and the summit's begins: on the cornice of the fourth tier.
+#declare TowerCut = Top.y + 10 + 4*30;
 object { Tower clipped_by { plane { y, TowerCut } } Own(Far) }
 object { Tower clipped_by { plane { -y, -TowerCut } } Own(Summit) }
 union {
