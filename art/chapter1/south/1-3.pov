@@ -30,16 +30,24 @@ object { PlasterWall(6, Ceiling, WashTint*0.94, Band, NoHoles) rotate y*90 trans
 object { Block(<DoorLeft - 0.16, 0, Back - 0.1>, <DoorLeft, 2.4, Back + 0.5>, StoneTint) }
 object { Block(<DoorRight, 0, Back - 0.1>, <DoorRight + 0.16, 2.4, Back + 0.5>, StoneTint) }
 object { Block(<DoorLeft - 0.25, 2.4, Back - 0.12>, <DoorRight + 0.25, 2.65, Back + 0.5>, StoneTint) }
-// The inner room, bright, and on its far wall the round board of disks.
+// The inner room, bright, and on its far wall the board of disks.
 difference {
   box { <1.5, -0.1, Back + 0.45>, <8, Ceiling, Back + 4> }
   box { <1.6, 0, Back + 0.3>, <7.9, Ceiling - 0.1, Back + 3.9> }
   Whitewash(WashTint)
 }
 light_source { <4.5, 3, Back + 2> rgb <1, 0.93, 0.8>*1.8 fade_distance 2 fade_power 2 SoftShadow(0.8) }
-cylinder { <6, 1.45, Back + 3.88>, <6, 1.45, Back + 3.84>, 0.5 Wood(<0.4, 0.26, 0.13>) }
-#for (I, 0, 5)
-  cylinder { <0, 0, Back + 3.84>, <0, 0, Back + 3.81>, 0.1 translate <6, 1.45, 0> + vrotate(y*0.3, z*I*60) texture { pigment { rgb <0.16, 0.32, 0.55> } } }
+// The board as its close-up shows it: a wide oak board, a dark lozenge of walnut and a pale one of bone side by
+// side across its middle, and its disks in their cups.
+box { <5.5, 1.18, Back + 3.83>, <6.5, 1.72, Back + 3.88> Wood(<0.5, 0.34, 0.18>) }
+#for (Side, 0, 1)
+  box { <-0.17, -0.17, 0>, <0.17, 0.17, 0.02> rotate z*45 translate <5.82 + Side*0.36, 1.45, Back + 3.815>
+    texture { pigment { rgb (Side = 0 ? <0.3, 0.18, 0.1> : <0.86, 0.82, 0.72>) } } }
+  #for (I, 0, 3)
+    cylinder { <0, 0, Back + 3.80>, <0, 0, Back + 3.785>, 0.055
+      translate <5.82 + Side*0.36, 1.45, 0> + vrotate(x*0.13, z*(I*90 + 45))
+      texture { pigment { rgb (Side = 0 ? <0.82, 0.78, 0.68> : <0.36, 0.22, 0.12>) } } }
+  #end
 #end
 object { Amphora(0.7, ClayTint) translate <5, 0, Back + 3.2> }
 // The ceiling's beams.
