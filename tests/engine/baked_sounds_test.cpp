@@ -10,9 +10,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "play/wave.h"
 
 namespace peakhaven {
 namespace {
@@ -28,31 +31,19 @@ std::vector<fs::path> filesIn(const fs::path& folder) {
     return files;
 }
 
-// 16-bit samples of every channel, interleaved, as SDL decodes them.
-std::vector<std::int16_t> decode(const fs::path& file, SDL_AudioSpec& spec) {
-    Uint8* bytes = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV(file.string().c_str(), &spec, &bytes, &length) == nullptr) return {};
-    std::vector<std::int16_t> samples(length / 2);
-    std::copy_n(bytes, samples.size() * 2, reinterpret_cast<Uint8*>(samples.data()));
-    SDL_FreeWAV(bytes);
-    return samples;
-}
-
 TEST(BakedSounds, EveryEffectIsCleanAndNoTwoAreAlike) {
     std::map<std::size_t, std::string> seen;  // by a hash of the samples
     const std::vector<fs::path> files = filesIn(audio / "sounds");
     ASSERT_GE(files.size(), 70U);
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());
-        SDL_AudioSpec spec{};
-        const std::vector<std::int16_t> samples = decode(file, spec);
-        ASSERT_FALSE(samples.empty()) << SDL_GetError();
-        EXPECT_EQ(spec.freq, 44100);
-        EXPECT_EQ(spec.format, AUDIO_S16LSB);
-        const int channels = spec.channels;
+        const std::optional<play::Wave> wave = play::readWave(file);
+        ASSERT_TRUE(wave) << "not 16-bit PCM";
+        const std::vector<std::int16_t>& samples = wave->samples;
+        EXPECT_EQ(wave->rate, 44100);
+        const int channels = wave->channels;
         ASSERT_TRUE(channels == 1 || channels == 2);
-        const double seconds = static_cast<double>(samples.size()) / channels / spec.freq;
+        const double seconds = static_cast<double>(samples.size()) / channels / wave->rate;
         EXPECT_GT(seconds, 0.05);
         EXPECT_LT(seconds, 8.0);
 

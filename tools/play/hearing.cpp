@@ -1,9 +1,9 @@
 #include "play/hearing.h"
 
-#include <SDL.h>
-
 #include <array>
 #include <fstream>
+
+#include "play/wave.h"
 
 namespace peakhaven::play {
 
@@ -12,16 +12,11 @@ void HearingAudio::refuse(const std::filesystem::path& file, std::string_view wh
 }
 
 std::optional<int> HearingAudio::loadEffect(const std::filesystem::path& file) {
-    // Decoded by SDL as the mixer would decode it; only its length is kept.
-    SDL_AudioSpec spec{};
-    Uint8* samples = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV(file.string().c_str(), &spec, &samples, &length) == nullptr || length == 0) {
+    // Every effect of the game is 16-bit PCM; only whether it reads is kept.
+    if (!readWave(file)) {
         refuse(file, "not a sound");
-        if (samples != nullptr) SDL_FreeWAV(samples);
         return std::nullopt;
     }
-    SDL_FreeWAV(samples);
     return 0;
 }
 
