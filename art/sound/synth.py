@@ -73,8 +73,9 @@ def tilt(signal, db_per_octave):
     return _spectral(signal, lambda f: (np.maximum(f, 20) / 1000) ** (db_per_octave / 6.02))
 
 
-def sweep(signal, cutoffs, kind="low", frame=1024):
-    """A filter that moves: `cutoffs` is a function of time in seconds. Overlap-added windows, so no steps show."""
+def framewise(signal, gain_at, frame=1024):
+    """A filter that changes over time: `gain_at(t, frequencies)` gives the gain of each frequency at t seconds.
+    Hann windows a quarter apart are filtered and added back, so that no steps show."""
     signal = np.asarray(signal, dtype=float)
     hop = frame // 4
     window = np.hanning(frame)
@@ -82,11 +83,25 @@ def sweep(signal, cutoffs, kind="low", frame=1024):
     out = np.zeros_like(padded)
     frequencies = np.fft.rfftfreq(frame, 1 / RATE)
     for start in range(0, len(padded) - frame, hop):
-        cutoff = max(20.0, float(cutoffs((start - frame + frame / 2) / RATE)))
-        ratio = frequencies / cutoff if kind == "low" else cutoff / np.maximum(frequencies, 1e-3)
-        gain = 1 / np.sqrt(1 + ratio**4)
+        gain = gain_at(max(0.0, (start - frame / 2) / RATE), frequencies)
         out[start : start + frame] += np.fft.irfft(np.fft.rfft(padded[start : start + frame] * window) * gain) * window
-    return out[frame : frame + len(signal)] / 1.5
+    return out[frame : frame + len(signal)] / 1.5  # the squared windows overlap to 1.5
+
+
+def sweep(signal, cutoffs, kind="low"):
+    """A filter that moves: `cutoffs` is a function of time in seconds."""
+    def gain_at(t, frequencies):
+        cutoff = max(20.0, float(cutoffs(t)))
+        ratio = frequencies / cutoff if kind == "low" else cutoff / np.maximum(frequencies, 1e-3)
+        return 1 / np.sqrt(1 + ratio**4)
+    return framewise(signal, gain_at)
+
+
+def strikes(track, rng, hits):
+    """Knocks laid into a track from a table of (at seconds, material, size, hardness, ring seconds, gain)."""
+    for at, kind, size, hardness, seconds, gain in hits:
+        place(track, knock(kind, size, rng, hardness=hardness, seconds=seconds), at, gain)
+    return track
 
 
 # Sources.

@@ -3,7 +3,7 @@
 import numpy as np
 
 from synth import (bandpass, decay, envelope, finish, friction, highpass, knock, lowpass, main, noise, peak, place,
-                   room, samples, silence, times)
+                   room, samples, silence, strikes, times)
 
 
 def hinge(rng, seconds, pitch=1.0, squeal=1.0):
@@ -105,8 +105,7 @@ def drawer_rolls_shut(rng):
 def safe_opens(rng):
     """A stone safe's hidden door: a bolt draws back with a clack, then the heavy slab swings with a dry grind."""
     track = silence(1.8)
-    place(track, knock("iron", 0.5, rng, hardness=0.7, seconds=0.4), 0.0, 0.7)
-    place(track, knock("iron", 0.3, rng, hardness=0.9, seconds=0.2), 0.12, 0.4)
+    strikes(track, rng, [(0.0, "iron", 0.5, 0.7, 0.4, 0.7), (0.12, "iron", 0.3, 0.9, 0.2, 0.4)])
     grind = lowpass(noise(1.1, rng, colour=-6), 1200) * envelope(1.1, [(0, 0), (0.2, 1), (0.9, 0.8), (1.1, 0)])
     grind += friction(1.1, lambda t: 40 + 30 * t, rng, resonance=(240, 0.5)) * 0.4
     place(track, grind, 0.35, 0.8)

@@ -3,7 +3,7 @@
 import numpy as np
 
 from synth import (bandpass, envelope, finish, friction, grains, highpass, knock, lowpass, main, mix, noise, peak,
-                   place, room, samples, silence, times)
+                   place, room, samples, silence, strikes, times)
 
 
 def book(rng, drop):
@@ -96,9 +96,7 @@ def snap(rng):
 
 def piece_in_place(rng):
     """A piece of a wooden puzzle dropping into its place: a light, crisp double click."""
-    track = silence(0.25)
-    place(track, knock("wood", 0.45, rng, hardness=0.8, seconds=0.1), 0.0, 1.0)
-    place(track, knock("wood", 0.4, rng, hardness=0.6, seconds=0.08), 0.035, 0.45)
+    track = strikes(silence(0.25), rng, [(0.0, "wood", 0.45, 0.8, 0.1, 1.0), (0.035, "wood", 0.4, 0.6, 0.08, 0.45)])
     return finish(room(track, 0.2, 0.08, rng), "soft")
 
 

@@ -3,7 +3,7 @@
 import numpy as np
 
 from synth import (bandpass, decay, envelope, finish, friction, grains, highpass, knock, lowpass, main, noise,
-                   peak, place, room, samples, silence, stereo, times)
+                   peak, place, room, samples, silence, stereo, strikes, times)
 
 
 def chatter(seconds, rng, rate=18.0, depth=0.6):
@@ -46,9 +46,7 @@ def turning_tile(rng, variant):
 
 def clay_tiles(rng):
     """Fired clay set down on a hard surface: two quick knocks, the second softer, each with clay's short ring."""
-    track = silence(0.5)
-    place(track, knock("clay", 0.9, rng, hardness=0.7, seconds=0.3), 0.0, 1.0)
-    place(track, knock("clay", 0.8, rng, hardness=0.6, seconds=0.3), 0.09, 0.5)
+    track = strikes(silence(0.5), rng, [(0.0, "clay", 0.9, 0.7, 0.3, 1.0), (0.09, "clay", 0.8, 0.6, 0.3, 0.5)])
     return finish(room(track, 0.35, 0.12, rng), "normal")
 
 

@@ -2,8 +2,8 @@
 
 import numpy as np
 
-from synth import (RATE, bandpass, envelope, finish, highpass, lowpass, main, mix, modes, noise, notes, place,
-                   room, samples, silence, stereo, times)
+from synth import (RATE, bandpass, envelope, finish, framewise, highpass, lowpass, main, mix, modes, noise, notes,
+                   place, room, samples, stereo, times)
 
 VOWELS = {  # the first three formants of a vowel, Hz
     "a": (750, 1200, 2500),
@@ -23,19 +23,13 @@ def voiced(pitch, rng):
     return buzz + 0.04 * rng.standard_normal(len(pitch))
 
 
-def formants(signal, tracks, frame=1024):
+def formants(signal, tracks):
     """Shapes a buzz into vowels: `tracks(t)` gives the three formants at time t, moved smoothly frame by frame."""
-    hop = frame // 4
-    window = np.hanning(frame)
-    padded = np.concatenate([np.zeros(frame), signal, np.zeros(frame)])
-    out = np.zeros_like(padded)
-    f = np.fft.rfftfreq(frame, 1 / RATE)
-    for start in range(0, len(padded) - frame, hop):
-        first, second, third = tracks(max(0.0, (start - frame / 2) / RATE))
+    def gain_at(t, f):
+        first, second, third = tracks(t)
         gain = 0.03 + np.exp(-0.5 * ((f - first) / 90) ** 2) + 0.6 * np.exp(-0.5 * ((f - second) / 130) ** 2)
-        gain += 0.3 * np.exp(-0.5 * ((f - third) / 170) ** 2)
-        out[start : start + frame] += np.fft.irfft(np.fft.rfft(padded[start : start + frame] * window) * gain) * window
-    return out[frame : frame + len(signal)]
+        return gain + 0.3 * np.exp(-0.5 * ((f - third) / 170) ** 2)
+    return framewise(signal, gain_at)
 
 
 def murmur(rng, base, syllables, rise):
